@@ -1,0 +1,73 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool parseWhole(const std::string& text, T& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: torvane [options]\n"
+           "  --headless        run without a window (the null backend)\n"
+           "  --data-dir DIR    keep saves, settings, preferences and logs in DIR\n"
+           "                    (default: $XDG_DATA_HOME/torvane or ~/.local/share/torvane)\n"
+           "  --seed N          seed of the game's random source (a whole number)\n"
+           "  --frames N        stop after N frames\n"
+           "  --script FILE     drive a headless run with the commands of FILE\n"
+           "  --help            show this text\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            r.options.help = true;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return r;
+            r.options.dataDir = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("a whole number");
+            if (!v) return r;
+            uint64_t seed = 0;
+            if (!parseWhole(*v, seed)) {
+                r.error = "--seed needs a whole number, not '" + *v + "'";
+                return r;
+            }
+            r.options.seed = seed;
+        } else if (a == "--frames") {
+            const std::string* v = value("a whole number");
+            if (!v) return r;
+            long long frames = 0;
+            if (!parseWhole(*v, frames)) {
+                r.error = "--frames needs a whole number, not '" + *v + "'";
+                return r;
+            }
+            r.options.frames = frames;
+        } else if (a == "--script") {
+            const std::string* v = value("a file");
+            if (!v) return r;
+            r.options.script = *v;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The torvane command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::string> dataDir;
+    std::optional<uint64_t> seed;
+    std::optional<long long> frames;  // stop after this many frames
+    std::optional<std::string> script;
+};
+
+struct CommandLineResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

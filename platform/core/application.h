@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Facts about the running program and where its data lives. Thread-safe.
+class Application {
+public:
+    static std::string version();  // TORVANE_VERSION from CMake
+    static std::string platform();  // "desktop"
+    static bool isMobile();
+
+    // Set one, else $XDG_DATA_HOME/torvane, else $HOME/.local/share/torvane.
+    static std::filesystem::path persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);  // from --data-dir
+
+    // Design-time data/: set one, else $TORVANE_CONTENT_DIR, else the folder CMake compiled in.
+    static std::filesystem::path contentPath();
+    static void SetContentPath(std::filesystem::path path);
+
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuit();
+
+    // The game's language name for the user's locale ("tr_TR.UTF-8" -> "Turkish"); "English" when
+    // the locale is unset, "C"/"POSIX" or not one the game knows.
+    static std::string systemLanguage();
+    static void SetSystemLanguageOverride(std::optional<std::string> language);  // tests pin it
+    // The mapping itself, for one locale code.
+    static std::string LanguageForLocale(const std::string& locale);
+};

@@ -1,0 +1,70 @@
+#pragma once
+// Base of every behaviour placed on a game object. The engine calls, in this order:
+//   Awake (created) -> OnEnable -> Start (once, before the first frame it takes part in)
+//   -> FixedUpdate (each physics step) / Update (each frame) / LateUpdate (after every Update)
+//   -> OnDisable -> OnDestroy.
+// A component only receives per-frame calls while it is enabled and its object is active.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool value);
+    // Enabled and its object active in the hierarchy (what OnEnable/OnDisable follow).
+    bool isActiveAndEnabled() const { return live_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Routines owned by this component: they stop when it is disabled or destroyed.
+    // Starting runs the routine at once up to its first wait. Returns 0 when the component is not
+    // active (nothing starts then).
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+    // Calls fn after `seconds` of scaled time (a routine: it stops with the component).
+    RoutineId Invoke(std::function<void()> fn, float seconds);
+
+protected:
+    Component() = default;
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool live_ = false;  // OnEnable has run and OnDisable has not
+};
+
+// Component's template getters are defined with GameObject.
+#include "platform/core/game_object.h"

@@ -1,0 +1,334 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+
+#include "platform/core/main_thread_queue.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/input/raw_input.h"
+
+namespace {
+enum HookKind { kFixed, kRender, kFrameStart, kFrameEnd, kAfterUpdate, kReset };
+constexpr double kStepSlack = 1e-9;
+
+template <class T>
+void eraseValue(std::vector<T>& v, const T& value) {
+    v.erase(std::remove(v.begin(), v.end(), value), v.end());
+}
+}  // namespace
+
+Engine& Engine::Get() {
+    static Engine engine;
+    return engine;
+}
+
+void Engine::Reset() {
+    Engine& e = Get();
+    std::vector<GameObject*> all;
+    for (const auto& go : e.objects_) all.push_back(go.get());
+    e.teardown(all, {});
+    e.routines_.Clear();
+    e.destroyQueue_.clear();
+    e.delayed_.clear();
+    e.pendingEnd_.clear();
+    e.pendingAwake_.clear();
+    e.startQueue_.clear();
+    e.hooks_.erase(std::remove_if(e.hooks_.begin(), e.hooks_.end(), [](const Hook& h) { return !h.persistent; }),
+                   e.hooks_.end());
+    e.batchDepth_ = 0;
+    e.activeScene_ = -1;
+    e.inFrame_ = false;
+    SceneManager::ResetState();
+    Time::s_ = Time::State{};
+    MainThreadQueue::Clear();
+    RawInput::Reset();
+    e.runHooks(kReset);
+}
+
+// ---- objects and lifecycle ----
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    go->scene_ = activeScene_;
+    objects_.push_back(std::move(owned));
+    if (parent) go->transform().SetParent(parent, false);
+    return go;
+}
+
+void Engine::attached(Component* c) {
+    if (batchDepth_ > 0)
+        pendingAwake_.push_back(c);
+    else
+        refresh(c);
+}
+
+void Engine::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    // Awake/OnEnable may add components; those are handled at once (no batch is open now).
+    std::vector<Component*> pending;
+    pending.swap(pendingAwake_);
+    for (Component* c : pending)
+        if (!c->destroying_) refresh(c);
+}
+
+void Engine::refresh(Component* c) {
+    if (batchDepth_ > 0 && !c->awoken_) return;  // the batch will come back to it
+    GameObject* go = c->gameObject_;
+    const bool objectActive = go->activeInHierarchy() && !c->destroying_ && !go->destroying_;
+    if (objectActive && !c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    const bool want = c->enabled_ && !c->destroying_ && !go->destroying_ && go->activeInHierarchy();
+    if (want && !c->live_) {
+        c->live_ = true;
+        live_.push_back(c);
+        c->OnEnable();
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            startQueue_.push_back(c);
+        }
+    } else if (!want && c->live_) {
+        c->live_ = false;
+        eraseValue(live_, c);
+        routines_.StopAll(c);
+        c->OnDisable();
+    }
+}
+
+void Engine::refreshTree(GameObject* go) {
+    for (size_t i = 0; i < go->components_.size(); ++i) refresh(go->components_[i].get());
+    const std::vector<Transform*> children = go->transform().children();
+    for (Transform* child : children) refreshTree(child->gameObject());
+}
+
+void Engine::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->destroying_) return;
+    if (delaySeconds > 0) {
+        delayed_.push_back({Ref<Object>(object), Time::timeAsDouble() + delaySeconds});
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        markDestroying(go);
+    else
+        object->destroying_ = true;
+    destroyQueue_.push_back(object);
+    if (!inFrame_) flushDestroys();
+}
+
+void Engine::markDestroying(GameObject* go) {
+    go->destroying_ = true;
+    for (auto& c : go->components_) c->destroying_ = true;
+    for (Transform* child : go->transform().children()) markDestroying(child->gameObject());
+}
+
+void Engine::flushDestroys() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Object*> queue;
+        queue.swap(destroyQueue_);
+        std::vector<GameObject*> objects;
+        std::vector<Component*> components;
+        for (Object* o : queue) {
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                objects.push_back(go);
+            else
+                components.push_back(static_cast<Component*>(o));
+        }
+        teardown(objects, components);
+    }
+}
+
+void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> components) {
+    // Whole subtrees go, children after their parents in the list.
+    std::vector<GameObject*> doomed;
+    std::function<void(GameObject*)> collect = [&](GameObject* go) {
+        if (std::find(doomed.begin(), doomed.end(), go) != doomed.end()) return;
+        doomed.push_back(go);
+        for (Transform* child : go->transform().children()) collect(child->gameObject());
+    };
+    for (GameObject* go : roots) {
+        markDestroying(go);
+        collect(go);
+    }
+    for (Component* c : components) {
+        if (std::find(doomed.begin(), doomed.end(), c->gameObject_) != doomed.end()) continue;
+        refresh(c);
+        if (c->awoken_) c->OnDestroy();
+    }
+    for (GameObject* go : doomed)
+        for (size_t i = 0; i < go->components_.size(); ++i) refresh(go->components_[i].get());
+    for (GameObject* go : doomed)
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            if (go->components_[i]->awoken_) go->components_[i]->OnDestroy();
+
+    auto forget = [this](Component* c) {
+        routines_.StopAll(c);
+        eraseValue(startQueue_, c);
+        eraseValue(pendingAwake_, c);
+        eraseValue(live_, c);
+        c->endLife();
+    };
+    for (Component* c : components) {
+        if (std::find(doomed.begin(), doomed.end(), c->gameObject_) != doomed.end()) continue;
+        forget(c);
+        auto& list = c->gameObject_->components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                   list.end());
+    }
+    for (GameObject* go : doomed) {
+        for (auto& c : go->components_) forget(c.get());
+        go->transform().detachFromParent();
+        for (Transform* child : go->transform().children()) child->parent_ = nullptr;
+        go->transform().children_.clear();
+        go->endLife();
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const auto& go) { return go->lifeToken().expired(); }),
+                   objects_.end());
+}
+
+void Engine::DestroySceneObjects(int sceneIndex) {
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_)
+        if (!go->transform().parent() && go->scene_ == sceneIndex) roots.push_back(go.get());
+    teardown(roots, {});
+}
+
+// ---- hooks ----
+
+Engine::HookId Engine::addHook(int kind, std::function<void()> fn, std::function<void(float)> fixed,
+                               bool persistent) {
+    hooks_.push_back({nextHook_, kind, std::move(fn), std::move(fixed), persistent});
+    return nextHook_++;
+}
+Engine::HookId Engine::AddFixedStepHook(std::function<void(float)> hook, bool persistent) {
+    return addHook(kFixed, {}, std::move(hook), persistent);
+}
+Engine::HookId Engine::AddFrameStartHook(std::function<void()> hook, bool persistent) {
+    return addHook(kFrameStart, std::move(hook), {}, persistent);
+}
+Engine::HookId Engine::AddAfterUpdateHook(std::function<void()> hook, bool persistent) {
+    return addHook(kAfterUpdate, std::move(hook), {}, persistent);
+}
+Engine::HookId Engine::AddRenderHook(std::function<void()> hook, bool persistent) {
+    return addHook(kRender, std::move(hook), {}, persistent);
+}
+Engine::HookId Engine::AddFrameEndHook(std::function<void()> hook, bool persistent) {
+    return addHook(kFrameEnd, std::move(hook), {}, persistent);
+}
+Engine::HookId Engine::AddResetHook(std::function<void()> hook) { return addHook(kReset, std::move(hook), {}, true); }
+void Engine::RemoveHook(HookId id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+                 hooks_.end());
+}
+void Engine::runHooks(int kind) {
+    const std::vector<Hook> hooks = hooks_;
+    for (const Hook& h : hooks)
+        if (h.kind == kind && h.fn) h.fn();
+}
+
+// ---- the frame ----
+
+template <class Fn>
+void Engine::forEachStarted(Fn fn) {
+    // A snapshot: components may be enabled or disabled by the calls themselves. Nothing is freed
+    // inside a frame, so the pointers stay valid; the live flag says whether to call.
+    const std::vector<Component*> snapshot = live_;
+    for (Component* c : snapshot)
+        if (c->live_ && c->started_) fn(c);
+}
+
+void Engine::runStarts() {
+    // Starts may enable further components; they start in this same pass.
+    for (int guard = 0; guard < 64 && !startQueue_.empty(); ++guard) {
+        std::vector<Component*> queue;
+        queue.swap(startQueue_);
+        for (Component* c : queue) {
+            c->startQueued_ = false;
+            if (c->live_ && !c->started_) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+    }
+}
+
+void Engine::runFixedSteps() {
+    Time::State& t = Time::s_;
+    t.fixedAccumulator += t.delta;
+    while (t.fixedAccumulator + kStepSlack >= Time::kFixedStep) {
+        t.fixedAccumulator -= Time::kFixedStep;
+        t.fixedTime += Time::kFixedStep;
+        t.inFixedStep = true;
+        forEachStarted([](Component* c) { c->FixedUpdate(); });
+        const std::vector<Hook> hooks = hooks_;
+        for (const Hook& h : hooks)
+            if (h.kind == kFixed && h.fixed) h.fixed(static_cast<float>(Time::kFixedStep));
+        t.inFixedStep = false;
+    }
+    if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
+}
+
+void Engine::Frame(double unscaledDelta) {
+    inFrame_ = true;
+    Time::State& t = Time::s_;
+    t.frameCount += 1;
+    const double clamped = std::clamp(unscaledDelta, 0.0, Time::kMaxDelta);
+    t.unscaledDelta = clamped;
+    t.delta = clamped * t.timeScale;
+    t.time += t.delta;
+    t.unscaledTime += clamped;
+    t.realtime += unscaledDelta < 0 ? 0 : unscaledDelta;
+
+    runHooks(kFrameStart);
+    MainThreadQueue::Drain();
+    runStarts();
+    runFixedSteps();
+    runStarts();  // components enabled by a physics step still start before their first Update
+    forEachStarted([](Component* c) { c->Update(); });
+    runHooks(kAfterUpdate);
+    routines_.ResumeFramePhase(t.frameCount, t.time, t.realtime);
+    forEachStarted([](Component* c) { c->LateUpdate(); });
+    runHooks(kRender);
+    routines_.ResumeEndOfFrame();
+
+    for (size_t i = 0; i < delayed_.size();) {
+        if (!delayed_[i].target) {
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+        } else if (delayed_[i].at <= t.time + kStepSlack) {
+            Object* o = delayed_[i].target.get();
+            delayed_.erase(delayed_.begin() + static_cast<long>(i));
+            Destroy(o);
+        } else {
+            ++i;
+        }
+    }
+    flushDestroys();
+    runHooks(kFrameEnd);
+    RawInput::EndFrame();  // input edges and motion belong to the frame that saw them
+    inFrame_ = false;
+    std::vector<std::function<void()>> pending;
+    pending.swap(pendingEnd_);
+    for (auto& action : pending) action();
+    flushDestroys();
+}
+
+void Engine::RunFrames(int count, double unscaledDelta) {
+    for (int i = 0; i < count; ++i) Frame(unscaledDelta);
+}
+
+void Engine::RunSeconds(double seconds, double unscaledDelta) {
+    const double end = Time::s_.unscaledTime + seconds - kStepSlack;
+    while (Time::s_.unscaledTime < end) Frame(unscaledDelta);
+}
+
+// ---- free functions ----
+
+void Destroy(Object* object, float delaySeconds) { Engine::Get().Destroy(object, delaySeconds); }
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform* root = object->transform().root();
+    root->gameObject()->scene_ = GameObject::kPersistentScene;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The engine: owns every game object, calls the components' lifecycle and runs the frame.
+//
+// One frame, in order:
+//   1. clocks advance (scaled by the time scale), main-thread actions run
+//   2. Start of every component enabled since the last frame
+//   3. physics steps: as many fixed 0.02 s steps as the scaled time needs; each calls FixedUpdate,
+//      then the physics hooks
+//   4. Update, then routines waiting for a frame, a time or a condition
+//   5. LateUpdate, then the render hooks, then routines waiting for the end of the frame
+//   6. destroys asked for in the frame (OnDisable, then OnDestroy), then a pending scene load
+// Objects made while a scene or a template is being built get Awake/OnEnable only once the whole
+// tree exists, so every Awake and OnEnable of a loaded scene runs before any Start.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/routine_scheduler.h"
+
+class Engine {
+public:
+    static Engine& Get();
+    // Destroys every object and routine, resets the clocks and the loaded scene. Registrations of
+    // scenes and templates are kept. Used by tests and on quit.
+    static void Reset();
+
+    static constexpr double kHeadlessFrameStep = 1.0 / 60.0;
+
+    void Frame(double unscaledDelta = kHeadlessFrameStep);
+    void RunFrames(int count, double unscaledDelta = kHeadlessFrameStep);
+    // Runs frames until `seconds` of unscaled time have passed.
+    void RunSeconds(double seconds, double unscaledDelta = kHeadlessFrameStep);
+    bool inFrame() const { return inFrame_; }
+
+    // Extension points for the physics world, tweens, the window and the like. A persistent hook
+    // survives Reset (a platform system that registers itself once); others are dropped by it.
+    using HookId = int;
+    HookId AddFixedStepHook(std::function<void(float step)> hook, bool persistent = false);
+    HookId AddFrameStartHook(std::function<void()> hook, bool persistent = false);
+    HookId AddAfterUpdateHook(std::function<void()> hook, bool persistent = false);  // before routines
+    HookId AddRenderHook(std::function<void()> hook, bool persistent = false);
+    HookId AddFrameEndHook(std::function<void()> hook, bool persistent = false);
+    HookId AddResetHook(std::function<void()> hook);  // called by Reset; always persistent
+    void RemoveHook(HookId id);
+
+    // Objects
+    GameObject* CreateObject(std::string name, Transform* parent);
+    void Destroy(Object* object, float delaySeconds = 0);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // While a batch is open, new components wait for Awake/OnEnable until it closes.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // Scene bookkeeping used by SceneManager.
+    int activeScene() const { return activeScene_; }
+    void setActiveScene(int index) { activeScene_ = index; }
+    void DestroySceneObjects(int sceneIndex);  // at once: OnDisable/OnDestroy, then freed
+    void setPendingFrameEnd(std::function<void()> action) { pendingEnd_.push_back(std::move(action)); }
+
+    // Lifecycle plumbing for GameObject and Component.
+    void refresh(Component* c);
+    void refreshTree(GameObject* go);
+    void attached(Component* c);
+
+private:
+    Engine() = default;
+    struct Hook {
+        HookId id;
+        int kind;
+        std::function<void()> fn;
+        std::function<void(float)> fixed;
+        bool persistent;
+    };
+    HookId addHook(int kind, std::function<void()> fn, std::function<void(float)> fixed, bool persistent);
+    struct DelayedDestroy {
+        Ref<Object> target;
+        double at;
+    };
+
+    void runStarts();
+    void runFixedSteps();
+    template <class Fn>
+    void forEachStarted(Fn fn);
+    void flushDestroys();
+    void teardown(std::vector<GameObject*> objects, std::vector<Component*> components);
+    void markDestroying(GameObject* go);
+    void runHooks(int kind);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> live_;        // components between OnEnable and OnDisable
+    std::vector<Component*> startQueue_;  // enabled, Start not run yet
+    std::vector<Component*> pendingAwake_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<Hook> hooks_;
+    std::vector<std::function<void()>> pendingEnd_;
+    RoutineScheduler routines_;
+    HookId nextHook_ = 1;
+    int batchDepth_ = 0;
+    int activeScene_ = -1;
+    bool inFrame_ = false;
+};
+
+// Engine-style free functions used by game code.
+void Destroy(Object* object, float delaySeconds = 0);
+void DontDestroyOnLoad(GameObject* object);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (const auto& go : Engine::Get().objects()) {
+        if (go->isDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+        if (T* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (const auto& go : Engine::Get().objects()) {
+        if (go->isDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}

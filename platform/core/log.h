@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LogLevel { Info, Warning, Error };
+
+// The game's log. Every line goes to stderr (unless echo is off), to the log file when one is open,
+// and to an in-memory capture that tests and the debug console read. Thread-safe.
+class Log {
+public:
+    struct Entry {
+        LogLevel level;
+        std::string text;
+    };
+
+    // Oldest lines are dropped past this many.
+    static constexpr std::size_t kCaptureLimit = 10000;
+
+    static void Info(std::string_view line);
+    static void Warning(std::string_view line);
+    static void Error(std::string_view line);
+    static void Write(LogLevel level, std::string_view line);
+
+    // Appends to the file, creating its folders. On failure logging carries on without a file.
+    static void OpenFile(const std::filesystem::path& file);
+    static void CloseFile();
+    static void SetEcho(bool toStderr);
+
+    static std::vector<Entry> Entries();
+    static std::vector<std::string> Lines();
+    static bool Contains(std::string_view fragment);
+    static void ClearCapture();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// The game's one source of randomness: xoshiro256** seeded through splitmix64, so a seed gives the
+// same sequence on every machine and compiler. Main thread only.
+class Random {
+public:
+    static void InitState(std::uint64_t seed);  // --seed N; seed 1 at start-up
+    static int Range(int minInclusive, int maxExclusive);  // empty or reversed range -> min
+    static float Range(float minInclusive, float maxInclusive);  // reversed -> min
+    static float value();  // [0, 1], both ends included
+    static std::uint64_t NextU64();
+};

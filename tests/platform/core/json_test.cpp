@@ -1,0 +1,260 @@
+#include "platform/core/json.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+
+namespace {
+
+enum class Paint { Red = 1, Blue = 7 };
+
+struct Part {
+    int id = 0;
+    float wear = 0.25f;
+    std::string name = "part";
+
+    template <class V> void Fields(V& v) {
+        v("id", id);
+        v("wear", wear);
+        v("name", name);
+    }
+    bool operator==(const Part&) const = default;
+};
+
+struct Car {
+    bool sold = false;
+    std::int8_t doors = 4;
+    std::uint32_t mileage = 1000;
+    std::int64_t serial = -5;
+    float speed = 0.5f;
+    double price = 1500.25;
+    std::string title = "car";
+    Paint paint = Paint::Red;
+    Part engine;
+    std::vector<Part> parts{Part{1, 0.5f, "a"}};
+    std::array<int, 3> slots{1, 2, 3};
+    std::optional<int> owner;
+    glm::vec3 position{1, 2, 3};
+    glm::quat rotation{1, 0, 0, 0};  // w, x, y, z
+    std::map<std::string, int> counts{{"k", 1}};
+    Json extra;
+
+    template <class V> void Fields(V& v) {
+        v("sold", sold);
+        v("doors", doors);
+        v("mileage", mileage);
+        v("serial", serial);
+        v("speed", speed);
+        v("price", price);
+        v("title", title);
+        v("paint", paint);
+        v("engine", engine);
+        v("parts", parts);
+        v("slots", slots);
+        v("owner", owner);
+        v("position", position);
+        v("rotation", rotation);
+        v("counts", counts);
+        v("extra", extra);
+    }
+    bool operator==(const Car&) const = default;
+};
+
+struct Single {
+    float f = 0;
+    template <class V> void Fields(V& v) { v("f", f); }
+};
+
+Car Changed() {
+    Car car;
+    car.sold = true;
+    car.doors = -2;
+    car.mileage = 4000000000u;
+    car.serial = std::numeric_limits<std::int64_t>::min();
+    car.speed = 0.7f;
+    car.price = 0.1;
+    car.title = "İstanbul Oto Galeri ğüşöç";
+    car.paint = Paint::Blue;
+    car.engine = Part{9, 0.1f, "V8"};
+    car.parts = {Part{2, 1e-7f, "x"}, Part{3, 3.4e38f, "y"}};
+    car.slots = {7, 8, 9};
+    car.owner = 12;
+    car.position = {0.1f, -2.5f, 123456.789f};
+    car.rotation = glm::quat(0.5f, 0.25f, -0.125f, 1.0f);
+    car.counts = {{"b", 2}, {"a", 1}};
+    car.extra = Json::parse(R"({"z": 1, "a": [1, 2, {"k": null}], "f": 0.5, "s": "ş"})");
+    return car;
+}
+
+class JsonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::ClearCapture();
+    }
+    void TearDown() override { Log::SetEcho(true); }
+};
+
+TEST_F(JsonTest, RoundTripKeepsEveryValueAndTheDeclaredOrder) {
+    const Car original = Changed();
+    const std::string text = ToJsonText(original);
+
+    Car read;
+    std::string error;
+    ASSERT_TRUE(FromJsonText(text, read, &error)) << error;
+    EXPECT_EQ(read, original);
+    EXPECT_EQ(ToJsonText(read), text);
+
+    std::vector<std::string> keys;
+    const Json parsed = Json::parse(text);
+    for (const auto& item : parsed.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"sold", "doors", "mileage", "serial", "speed", "price", "title",
+                                              "paint", "engine", "parts", "slots", "owner", "position",
+                                              "rotation", "counts", "extra"}));
+    EXPECT_EQ(Dump(ToJson(original)["rotation"]), R"({"x":0.25,"y":-0.125,"z":1.0,"w":0.5})");
+    EXPECT_EQ(Dump(ToJson(original)["paint"]), "7");
+    // The carried sub-record is untouched, its own key order included.
+    EXPECT_EQ(Dump(ToJson(original)["extra"]), R"({"z":1,"a":[1,2,{"k":null}],"f":0.5,"s":"ş"})");
+    EXPECT_FALSE(Log::Contains("Json"));
+}
+
+TEST_F(JsonTest, FloatsAreWrittenShortestAndReadBackExactly) {
+    const std::vector<std::pair<float, std::string>> cases = {
+        {0.1f, "0.1"},         {0.7f, "0.7"},       {1e-7f, "1e-07"},
+        {3.4e38f, "3.4e+38"},  {123456.789f, "123456.79"}, {1.0f, "1.0"},
+        {-0.0f, "-0.0"},       {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1e-45"},
+    };
+    for (const auto& [value, text] : cases) {
+        Single s{value};
+        EXPECT_EQ(ToJsonText(s), R"({"f":)" + text + "}") << value;
+        Single back{42};
+        ASSERT_TRUE(FromJsonText(ToJsonText(s), back));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back.f), std::bit_cast<std::uint32_t>(value)) << text;
+    }
+
+    // Any float, not only friendly ones: reading must round once, as writing did.
+    Random::InitState(7);
+    for (int i = 0; i < 20000; ++i) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(Random::NextU64()));
+        if (!std::isfinite(value)) continue;
+        Single back{42};
+        ASSERT_TRUE(FromJsonText(ToJsonText(Single{value}), back));
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(back.f), std::bit_cast<std::uint32_t>(value))
+            << ToJsonText(Single{value});
+    }
+}
+
+TEST_F(JsonTest, NonFiniteNumbersAreWrittenAsZeroAndNamed) {
+    Car car;
+    car.speed = std::numeric_limits<float>::quiet_NaN();
+    car.price = -std::numeric_limits<double>::infinity();
+    car.parts = {Part{}, Part{1, std::numeric_limits<float>::infinity(), "b"}};
+    car.position.y = std::numeric_limits<float>::quiet_NaN();
+    car.owner = 1;
+    car.extra = Json::object();
+
+    const Json j = ToJson(car);
+    EXPECT_EQ(Dump(j["speed"]), "0");
+    EXPECT_EQ(Dump(j["price"]), "0");
+    EXPECT_EQ(Dump(j["parts"][1]["wear"]), "0");
+    EXPECT_EQ(Dump(j["position"]["y"]), "0");
+    const std::string text = Dump(j);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << text;
+    for (const char* field : {"'speed'", "'price'", "'parts[1].wear'", "'position.y'"})
+        EXPECT_TRUE(Log::Contains(field)) << field;
+}
+
+TEST_F(JsonTest, BadFieldsKeepTheirCurrentValues) {
+    const Car defaults;
+    const std::string untouched = ToJsonText(defaults);
+    const char* cases[] = {
+        R"({})",
+        R"({"sold": 1, "doors": "4", "mileage": null, "serial": 1.5, "speed": "fast", "price": true})",
+        R"({"doors": 300, "mileage": -1, "serial": 9223372036854775808, "paint": 2.5})",
+        R"({"mileage": 4294967296, "doors": -129, "speed": 1e39, "price": [1]})",
+        R"({"title": 5, "engine": [], "parts": {}, "slots": "x", "owner": "me"})",
+        R"({"position": [1, 2, 3], "rotation": 1, "counts": [], "engine": {"id": 12.9, "wear": {}, "name": null}})",
+        R"({"position": {"x": "a", "y": null}, "owner": {"id": 1}})",
+    };
+    for (const char* text : cases) {
+        Car car;
+        ASSERT_TRUE(FromJsonText(text, car)) << text;
+        EXPECT_EQ(ToJsonText(car), untouched) << text;
+    }
+}
+
+TEST_F(JsonTest, ReadsWhatIsUsableAndIgnoresTheRest) {
+    Car car;
+    car.owner = 5;
+    ASSERT_TRUE(FromJsonText(R"({
+        "unknown": {"deep": [1, 2]},
+        "counts": {"x": 3, "y": "three"},
+        "parts": [{"id": 4, "bogus": 1}, 17, {"name": "z"}],
+        "slots": [10, "x"],
+        "owner": null,
+        "doors": 127, "mileage": 4294967295, "serial": 1500.0,
+        "position": {"z": 9},
+        "speed": 2, "price": -3
+    })", car));
+    EXPECT_EQ(car.counts, (std::map<std::string, int>{{"x", 3}, {"y", 0}}));
+    // A bad element becomes a default element: positions in the list stay meaningful.
+    EXPECT_EQ(car.parts, (std::vector<Part>{Part{4, 0.25f, "part"}, Part{}, Part{0, 0.25f, "z"}}));
+    EXPECT_EQ(car.slots, (std::array<int, 3>{10, 2, 3}));
+    EXPECT_FALSE(car.owner.has_value());
+    EXPECT_EQ(car.doors, 127);
+    EXPECT_EQ(car.mileage, 4294967295u);
+    EXPECT_EQ(car.serial, 1500);  // a whole number written with a point is still whole
+    EXPECT_EQ(car.position, glm::vec3(1, 2, 9));
+    EXPECT_EQ(car.speed, 2.0f);
+    EXPECT_EQ(car.price, -3.0);
+}
+
+TEST_F(JsonTest, TextThatIsNotARecordIsReportedAndChangesNothing) {
+    const Car defaults;
+    const std::string untouched = ToJsonText(defaults);
+    for (const char* text : {"{\"sold\": true", "", "nul", "[1, 2]", "\"text\"", "{\"a\": \"\xff\"}"}) {
+        Car car;
+        std::string error;
+        EXPECT_FALSE(FromJsonText(text, car, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(ToJsonText(car), untouched) << text;
+    }
+    std::string error;
+    EXPECT_FALSE(ParseJson("{\"a\": }", &error).has_value());
+    EXPECT_NE(error.find("parse error"), std::string::npos) << error;
+}
+
+TEST_F(JsonTest, DumpReplacesInvalidUtf8InsteadOfThrowing) {
+    Car car;
+    car.title = "bad \xff\xfe end";
+    const std::string text = ToJsonText(car);
+    EXPECT_NE(text.find("bad \xEF\xBF\xBD"), std::string::npos) << text;
+    Car back;
+    ASSERT_TRUE(FromJsonText(text, back));
+    EXPECT_EQ(back.title.substr(0, 4), "bad ");
+}
+
+TEST_F(JsonTest, ContainersWorkAtTheTopLevel) {
+    std::vector<Part> parts{Part{1, 0.7f, "a"}, Part{2, 0.1f, "b"}};
+    EXPECT_EQ(ToJsonText(parts), R"([{"id":1,"wear":0.7,"name":"a"},{"id":2,"wear":0.1,"name":"b"}])");
+    std::vector<Part> back;
+    ASSERT_TRUE(FromJsonText(ToJsonText(parts), back));
+    EXPECT_EQ(back, parts);
+    EXPECT_FALSE(FromJsonText(R"({"id": 1})", back));
+    EXPECT_EQ(back, parts);
+}
+
+}  // namespace

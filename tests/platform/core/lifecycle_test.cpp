@@ -1,0 +1,199 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "support/engine_fixture.h"
+
+namespace {
+std::vector<std::string> calls;
+
+// Records every lifecycle call as "<object>:<call>".
+class Recorder : public Component {
+public:
+    bool recordFrames = false;
+
+protected:
+    void Awake() override { note("Awake"); }
+    void OnEnable() override { note("OnEnable"); }
+    void Start() override { note("Start"); }
+    void Update() override {
+        if (recordFrames) note("Update");
+    }
+    void LateUpdate() override {
+        if (recordFrames) note("LateUpdate");
+    }
+    void FixedUpdate() override { ++fixedSteps; }
+    void OnDisable() override { note("OnDisable"); }
+    void OnDestroy() override { note("OnDestroy"); }
+
+public:
+    int fixedSteps = 0;
+
+private:
+    void note(const char* what) { calls.push_back(name() + ":" + what); }
+};
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
+
+size_t indexOf(const std::string& call) {
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i] == call) return i;
+    return calls.size();
+}
+}  // namespace
+
+TEST_F(LifecycleTest, LoadedSceneWakesEverythingBeforeAnyStart) {
+    SceneManager::Register(7, "Test", [] {
+        for (const char* n : {"a", "b", "c"}) GameObject::Create(n)->AddComponent<Recorder>();
+    });
+    SceneManager::LoadScene(7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "c:Awake",
+                                               "c:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(calls.size(), 9u);
+    EXPECT_EQ(calls[6], "a:Start");
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 7);
+}
+
+TEST_F(LifecycleTest, LateUpdateFollowsEveryUpdateOfTheFrame) {
+    for (const char* n : {"a", "b"}) GameObject::Create(n)->AddComponent<Recorder>()->recordFrames = true;
+    Frames(1);
+    const std::vector<std::string> frame(calls.begin() + 6, calls.end());
+    EXPECT_EQ(frame, (std::vector<std::string>{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, PhysicsStepsFollowScaledTime) {
+    auto* r = GameObject::Create("r")->AddComponent<Recorder>();
+    Frames(60);  // one second at 60 frames a second: fifty 0.02 s steps
+    EXPECT_EQ(r->fixedSteps, 50);
+    Time::setTimeScale(0);
+    Frames(60);
+    EXPECT_EQ(r->fixedSteps, 50);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 2.0f);
+    Time::setTimeScale(2);
+    Frames(30);
+    EXPECT_EQ(r->fixedSteps, 100);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
+    struct Killer : Component {
+        GameObject* victim = nullptr;
+        bool sawVictimAfterDestroy = false;
+        void Update() override {
+            if (!victim) return;
+            Destroy(victim);
+            sawVictimAfterDestroy = Ref<GameObject>(victim).get() != nullptr;
+            victim = nullptr;
+        }
+    };
+    GameObject* victim = GameObject::Create("v");
+    victim->AddComponent<Recorder>();
+    Ref<GameObject> handle(victim);
+    Ref<Recorder> componentHandle(victim->GetComponent<Recorder>());
+    auto* killer = GameObject::Create("k")->AddComponent<Killer>();
+    killer->victim = victim;
+    Frames(1);
+    EXPECT_TRUE(killer->sawVictimAfterDestroy);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(componentHandle);
+    EXPECT_LT(indexOf("v:OnDisable"), indexOf("v:OnDestroy"));
+    EXPECT_EQ(GameObject::Find("v"), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheTreeBelowIt) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    auto* rc = child->AddComponent<Recorder>();
+    rc->recordFrames = true;
+    Frames(1);
+    parent->SetActive(false);
+    EXPECT_FALSE(rc->isActiveAndEnabled());
+    EXPECT_EQ(calls.back(), "c:OnDisable");
+    calls.clear();
+    Frames(2);
+    EXPECT_TRUE(calls.empty());  // no Update while inactive
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:OnEnable"}));  // Awake and Start only once
+    Frames(1);
+    EXPECT_EQ(calls.back(), "c:LateUpdate");
+}
+
+TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenActivated) {
+    GameObject* go = GameObject::Create("x");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"x:Awake", "x:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadUnloadsOldObjectsButKeepsPersistentOnes) {
+    SceneManager::Register(1, "One", [] {
+        GameObject::Create("kept")->AddComponent<Recorder>();
+        DontDestroyOnLoad(GameObject::Find("kept"));
+        GameObject::Create("dropped")->AddComponent<Recorder>();
+    });
+    SceneManager::Register(2, "Two", [] { GameObject::Create("two"); });
+    SceneManager::LoadScene(1);
+    SceneManager::LoadScene(2);
+    EXPECT_NE(GameObject::Find("kept"), nullptr);
+    EXPECT_EQ(GameObject::Find("dropped"), nullptr);
+    EXPECT_NE(indexOf("dropped:OnDestroy"), calls.size());
+    EXPECT_EQ(SceneManager::activeSceneName(), "Two");
+}
+
+TEST_F(LifecycleTest, LoadInsideAFrameHappensAtItsEndAndAsyncLoadCompletesLater) {
+    SceneManager::Register(3, "Three", [] { GameObject::Create("three"); });
+    SceneManager::Register(4, "Four", [] { GameObject::Create("four"); });
+    struct Loader : Component {
+        bool seenBefore = true;
+        void Update() override {
+            SceneManager::LoadScene(3);
+            seenBefore = GameObject::Find("three") != nullptr;
+            setEnabled(false);
+        }
+    };
+    DontDestroyOnLoad(GameObject::Create("loader"));
+    auto* loader = GameObject::Find("loader")->AddComponent<Loader>();
+    Frames(1);
+    EXPECT_FALSE(loader->seenBefore);
+    EXPECT_NE(GameObject::Find("three"), nullptr);
+
+    auto op = SceneManager::LoadSceneAsync(4);
+    EXPECT_FALSE(op->isDone);
+    int frames = 0;
+    while (!op->isDone && frames < 10) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(op->isDone);
+    EXPECT_GT(frames, 1);
+    EXPECT_NE(GameObject::Find("four"), nullptr);
+    EXPECT_FALSE(SceneManager::LoadScene(99));
+}
+
+TEST_F(LifecycleTest, FindersSeeActiveObjectsAcrossTheTree) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    auto* r = leaf->AddComponent<Recorder>();
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), r);
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), r);
+    EXPECT_EQ(root->transform().Find("mid/leaf"), &leaf->transform());
+    EXPECT_EQ(FindObjectOfType<Recorder>(), r);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 1u);
+}

@@ -1,0 +1,88 @@
+#include "platform/core/random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint64_t> Sequence(std::uint64_t seed, int n) {
+    Random::InitState(seed);
+    std::vector<std::uint64_t> out;
+    for (int i = 0; i < n; ++i) out.push_back(Random::NextU64());
+    return out;
+}
+
+TEST(RandomTest, SameSeedGivesTheSameSequence) {
+    EXPECT_EQ(Sequence(42, 100), Sequence(42, 100));
+    EXPECT_NE(Sequence(42, 100), Sequence(43, 100));
+    EXPECT_NE(Sequence(0, 1).front(), 0u);  // seed 0 must not leave the generator stuck
+
+    // Every draw kind comes from the one stream.
+    auto draws = [] {
+        Random::InitState(9);
+        std::vector<double> out;
+        for (int i = 0; i < 50; ++i) {
+            out.push_back(Random::Range(0, 10));
+            out.push_back(Random::Range(-1.0f, 1.0f));
+            out.push_back(Random::value());
+        }
+        return out;
+    };
+    EXPECT_EQ(draws(), draws());
+}
+
+TEST(RandomTest, IntRangeStaysInsideAndReachesEveryValue) {
+    Random::InitState(3);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(-3, 4);
+        ASSERT_GE(v, -3);
+        ASSERT_LT(v, 4);
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+
+    for (int i = 0; i < 1000; ++i) {
+        int v = Random::Range(INT_MIN, INT_MAX);  // the widest span must not overflow
+        ASSERT_LT(v, INT_MAX);
+    }
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 2), 5);
+    EXPECT_EQ(Random::Range(5, 6), 5);
+}
+
+TEST(RandomTest, FloatRangeIsInclusiveAndSafe) {
+    Random::InitState(4);
+    float lowest = 2, highest = -2;
+    for (int i = 0; i < 5000; ++i) {
+        float v = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(v, -1.0f);
+        ASSERT_LE(v, 1.0f);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+        float u = Random::value();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LE(u, 1.0f);
+        float wide = Random::Range(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+        ASSERT_TRUE(std::isfinite(wide));
+    }
+    EXPECT_LT(lowest, -0.99f);
+    EXPECT_GT(highest, 0.99f);
+    // The top end is reachable: a range one float wide gives both ends.
+    const float a = 1.0f, b = std::nextafter(1.0f, 2.0f);
+    std::set<float> ends;
+    for (int i = 0; i < 200; ++i) ends.insert(Random::Range(a, b));
+    EXPECT_EQ(ends, (std::set<float>{a, b}));
+
+    EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+    EXPECT_EQ(Random::Range(2.5f, -1.0f), 2.5f);
+}
+
+}  // namespace
