@@ -37,6 +37,7 @@ void ScriptDriver::WaitSeconds(double seconds) { waitUntil_ = Time::realtimeAsDo
 
 void ScriptDriver::registerBuiltins() {
     if (registry().count("wait")) return;
+    registerWidgetCommands();
     RegisterCommand(
         "wait",
         [](const Command& c) {
@@ -159,6 +160,10 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
         c.line = number;
         if (!(words >> c.name)) continue;
         for (std::string w; words >> w;) c.args.push_back(w);
+        const size_t start = line.find(c.name) + c.name.size();
+        const size_t first = line.find_first_not_of(" \t\r", start);
+        const size_t last = line.find_last_not_of(" \t\r");
+        if (first != std::string::npos) c.rest = line.substr(first, last - first + 1);
         auto it = registry().find(c.name);
         const std::string problem = it == registry().end() ? "unknown command '" + c.name + "'"
                                                            : it->second.validate(c);

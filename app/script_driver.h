@@ -6,6 +6,9 @@
 //   key NAME down|up|tap              a keyboard key by control name ("e", "escape", "leftShift")
 //   mouse move DX DY                  move the mouse (y up)
 //   mouse button left|right down|up|click
+//   click NAME|PATH                   press the one shown widget of that name (or at that path)
+//   expect-log TEXT                   fail unless a log line so far contains TEXT (rest of the line)
+//   expect-shown NAME|PATH            fail unless that widget is shown
 //   quit                              end the run
 //
 // The whole file is checked before the run starts: an unknown command or a bad argument stops it
@@ -24,6 +27,7 @@ public:
         int line = 0;
         std::string name;
         std::vector<std::string> args;
+        std::string rest;  // the line after the command name, trimmed (for free text)
     };
     // Checks a command's arguments; returns an error text or "".
     using Validator = std::function<std::string(const Command&)>;
@@ -53,6 +57,7 @@ private:
     };
     static std::map<std::string, Entry>& registry();
     static void registerBuiltins();
+    static void registerWidgetCommands();
 
     std::string sourceName_;
     std::vector<Command> commands_;

@@ -1,0 +1,39 @@
+#include "platform/render/material.h"
+
+Material::Material() : Material(std::string()) {}
+
+Material::Material(std::string materialName) : name(std::move(materialName)) {
+    colors_["_Color"] = Color::white();
+    colors_["_EmissionColor"] = Color::black();
+}
+
+void Material::SetColor(const std::string& prop, Color value) { colors_[prop] = value; }
+
+Color Material::GetColor(const std::string& prop) const {
+    auto it = colors_.find(prop);
+    return it == colors_.end() ? Color::black() : it->second;
+}
+
+void Material::SetFloat(const std::string& prop, float value) { floats_[prop] = value; }
+
+float Material::GetFloat(const std::string& prop) const {
+    auto it = floats_.find(prop);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+void Material::SetTexture(const std::string& prop, std::string texture) { textures_[prop] = std::move(texture); }
+
+std::string Material::GetTexture(const std::string& prop) const {
+    auto it = textures_.find(prop);
+    return it == textures_.end() ? std::string() : it->second;
+}
+
+bool Material::HasProperty(const std::string& prop) const {
+    return colors_.count(prop) || floats_.count(prop) || textures_.count(prop);
+}
+
+void Material::EnableKeyword(std::string keyword) { keywords_.insert(std::move(keyword)); }
+
+void Material::DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+
+bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }

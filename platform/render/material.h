@@ -1,0 +1,46 @@
+#pragma once
+// Surface description for the window's renderer: named colour, float and texture properties and
+// shader keywords. "_Color" starts white and "_EmissionColor" black.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/core/color.h"
+
+class Material {
+public:
+    Material();
+    explicit Material(std::string materialName);
+
+    std::string name;
+    std::string shader = "Standard";
+
+    void SetColor(const std::string& prop, Color value);
+    Color GetColor(const std::string& prop) const;  // black when unset
+    void SetFloat(const std::string& prop, float value);
+    float GetFloat(const std::string& prop) const;  // 0 when unset
+    void SetTexture(const std::string& prop, std::string texture);
+    std::string GetTexture(const std::string& prop) const;  // "" when unset
+    bool HasProperty(const std::string& prop) const;        // of any kind
+
+    void EnableKeyword(std::string keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const;
+
+    // "_Color"
+    Color color() const { return GetColor("_Color"); }
+    void setColor(Color value) { SetColor("_Color", value); }
+
+    // For the renderer.
+    const std::map<std::string, Color>& colors() const { return colors_; }
+    const std::map<std::string, float>& floats() const { return floats_; }
+    const std::map<std::string, std::string>& textures() const { return textures_; }
+    const std::set<std::string>& keywords() const { return keywords_; }
+
+private:
+    std::map<std::string, Color> colors_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, std::string> textures_;
+    std::set<std::string> keywords_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/render/material.h"
+
+// A simple shape of unit size, scaled and placed by the transform, drawn with its materials.
+class Renderer : public Component {
+public:
+    enum class Shape { Box, Cylinder, Sphere, Plane, Capsule };
+
+    Shape shape = Shape::Box;
+    std::vector<Material> materials = std::vector<Material>(1);
+    bool castShadows = true;
+    bool receiveShadows = true;
+
+    // The first material; one is added if the list was emptied.
+    Material& material();
+    const Material& material() const;
+};

@@ -1,0 +1,83 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/quality_settings.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderer.h"
+#include "support/engine_fixture.h"
+
+namespace {
+using RenderTest = EngineTest;
+}
+
+TEST_F(RenderTest, MaterialsHoldTheirPropertiesByValue) {
+    auto* a = GameObject::Create("a")->AddComponent<Renderer>();
+    auto* b = GameObject::Create("b")->AddComponent<Renderer>();
+    ASSERT_EQ(a->materials.size(), 1u);
+    Material& m = a->material();
+    EXPECT_EQ(m.color(), Color::white());
+    EXPECT_EQ(m.GetColor("_EmissionColor"), Color::black());
+    EXPECT_TRUE(m.HasProperty("_Color"));
+
+    m.setColor(Color::red());
+    m.SetFloat("_Glossiness", 0.7f);
+    m.SetTexture("_MainTex", "asphalt");
+    m.EnableKeyword("_EMISSION");
+    EXPECT_EQ(m.GetColor("_Color"), Color::red());
+    EXPECT_EQ(m.GetFloat("_Glossiness"), 0.7f);
+    EXPECT_EQ(m.GetTexture("_MainTex"), "asphalt");
+    EXPECT_TRUE(m.HasProperty("_MainTex"));
+    EXPECT_TRUE(m.IsKeywordEnabled("_EMISSION"));
+    m.DisableKeyword("_EMISSION");
+    EXPECT_FALSE(m.IsKeywordEnabled("_EMISSION"));
+    // Unset properties read as nothing.
+    EXPECT_FALSE(m.HasProperty("_Missing"));
+    EXPECT_EQ(m.GetFloat("_Missing"), 0);
+    EXPECT_EQ(m.GetTexture("_Missing"), "");
+    EXPECT_EQ(m.GetColor("_Missing"), Color::black());
+
+    b->materials = a->materials;  // a copy, not a share
+    b->material().setColor(Color::blue());
+    EXPECT_EQ(a->material().color(), Color::red());
+    b->materials.clear();
+    EXPECT_EQ(b->material().color(), Color::white());  // a fresh one appears
+    EXPECT_EQ(b->materials.size(), 1u);
+}
+
+TEST_F(RenderTest, ScreenAndQualitySettings) {
+    Screen::Reset();
+    using R = Screen::Resolution;
+    EXPECT_EQ(Screen::resolutions(), (std::vector<R>{{1280, 720}, {1600, 900}, {1920, 1080}}));
+    EXPECT_EQ(Screen::currentResolution(), (R{1920, 1080}));
+    Screen::SetResolution(1600, 900, false);
+    EXPECT_EQ(Screen::width(), 1600);
+    EXPECT_EQ(Screen::height(), 900);
+    EXPECT_FALSE(Screen::fullScreen);
+    Screen::SetResolution(0, 900, true);
+    EXPECT_EQ(Screen::currentResolution(), (R{1600, 900}));
+    EXPECT_FALSE(Screen::fullScreen);
+    EXPECT_TRUE(Log::Contains("refused the resolution 0x900"));
+
+    Screen::SetAvailableResolutions({{2560, 1440}, {800, 600}, {800, 600}, {-1, 5}});
+    EXPECT_EQ(Screen::resolutions(), (std::vector<R>{{800, 600}, {2560, 1440}}));
+    Screen::SetAvailableResolutions({});
+    EXPECT_EQ(Screen::resolutions().size(), 3u);
+    Screen::Reset();
+    EXPECT_TRUE(Screen::fullScreen);
+
+    for (auto [asked, got] : std::vector<std::pair<int, int>>{{2, 2}, {-3, 0}, {99, 5}}) {
+        QualitySettings::SetQualityLevel(asked);
+        EXPECT_EQ(QualitySettings::level, got) << asked;
+    }
+    QualitySettings::Reset();
+    EXPECT_EQ(QualitySettings::level, 0);
+
+    RenderSettings::fog = true;
+    RenderSettings::skyExposure = 3;
+    RenderSettings::Reset();
+    EXPECT_FALSE(RenderSettings::fog);
+    EXPECT_EQ(RenderSettings::skyExposure, 1);
+}
