@@ -57,12 +57,12 @@ class TutorialManager;
 class UI_Manager;
 class WashArea;
 
-enum ExpData_ExpType : int;
-enum TaxManager_TaxType : int;
-enum TutorialManager_TutorialID : int;
-enum WaypointPanel_WaypointID : int;
-enum SteamStatsID : int;
-enum SteamAchievementID : int;
+enum class ExpData_ExpType : int;
+enum class TaxManager_TaxType : int;
+enum class TutorialManager_TutorialID : int;
+enum class WaypointPanel_WaypointID : int;
+enum class SteamStatsID : int;
+enum class SteamAchievementID : int;
 struct CircleMenu_CircleMenuSlots;
 struct InfoPanel_Info;
 struct SettingsManager_Settings;
@@ -151,7 +151,7 @@ struct TaxEvents {
 struct AudioEvents {
     Lookup<::AudioManager*> AudioManager;
     Action<> PlayCash;
-    Action<::AudioClip*> PlayDialogue;
+    Action<const ::AudioClip*> PlayDialogue;
     Action<> PlayUIClick;
 };
 

@@ -2,11 +2,16 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 
+#include "game/frame/save_manager.h"
 #include "game/scenes/game_scenes.h"
 
 bool BootGame() {
     if (!Localization::Load()) {
         Log::Error("The localisation table could not be read");
+        return false;
+    }
+    if (const std::optional<std::string> problem = SaveManager::LoadKey()) {
+        Log::Error("The save settings cannot be used: " + *problem);
         return false;
     }
     SceneManager::Register(kEntryScene, "Entry", BuildEntryScene);

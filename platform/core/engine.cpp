@@ -68,12 +68,26 @@ void Engine::EndBatch() {
     // Awake/OnEnable may add components; those are handled at once (no batch is open now).
     std::vector<Component*> pending;
     pending.swap(pendingAwake_);
+    ++callDepth_;  // a destroy asked for by one Awake must not free objects still waiting for theirs
     for (Component* c : pending)
         if (!c->destroying_) refresh(c);
+    --callDepth_;
+}
+
+void Engine::flushIfIdle() {
+    if (!inFrame_ && callDepth_ == 0 && !destroyQueue_.empty()) flushDestroys();
 }
 
 void Engine::refresh(Component* c) {
     if (batchDepth_ > 0 && !c->awoken_) return;  // the batch will come back to it
+    // A destroy asked for from inside a lifecycle call waits for the end of the next frame, even
+    // outside a frame: the caller may still hold the object (AddComponent returns it after Awake).
+    ++callDepth_;
+    refreshInner(c);
+    --callDepth_;
+}
+
+void Engine::refreshInner(Component* c) {
     GameObject* go = c->gameObject_;
     const bool objectActive = go->activeInHierarchy() && !c->destroying_ && !go->destroying_;
     if (objectActive && !c->awoken_) {
@@ -98,9 +112,11 @@ void Engine::refresh(Component* c) {
 }
 
 void Engine::refreshTree(GameObject* go) {
+    ++callDepth_;
     for (size_t i = 0; i < go->components_.size(); ++i) refresh(go->components_[i].get());
     const std::vector<Transform*> children = go->transform().children();
     for (Transform* child : children) refreshTree(child->gameObject());
+    --callDepth_;
 }
 
 void Engine::Destroy(Object* object, float delaySeconds) {
@@ -114,7 +130,7 @@ void Engine::Destroy(Object* object, float delaySeconds) {
     else
         object->destroying_ = true;
     destroyQueue_.push_back(object);
-    if (!inFrame_) flushDestroys();
+    flushIfIdle();
 }
 
 void Engine::markDestroying(GameObject* go) {
@@ -124,6 +140,7 @@ void Engine::markDestroying(GameObject* go) {
 }
 
 void Engine::flushDestroys() {
+    ++callDepth_;  // OnDisable/OnDestroy may destroy more: those join this same pass
     while (!destroyQueue_.empty()) {
         std::vector<Object*> queue;
         queue.swap(destroyQueue_);
@@ -137,9 +154,16 @@ void Engine::flushDestroys() {
         }
         teardown(objects, components);
     }
+    --callDepth_;
 }
 
 void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> components) {
+    ++callDepth_;
+    teardownInner(std::move(roots), std::move(components));
+    --callDepth_;
+}
+
+void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // Whole subtrees go, children after their parents in the list.
     std::vector<GameObject*> doomed;
     std::function<void(GameObject*)> collect = [&](GameObject* go) {

@@ -65,6 +65,7 @@ public:
 
     // Lifecycle plumbing for GameObject and Component.
     void refresh(Component* c);
+    void refreshInner(Component* c);
     void refreshTree(GameObject* go);
     void attached(Component* c);
 
@@ -89,8 +90,10 @@ private:
     void forEachStarted(Fn fn);
     void flushDestroys();
     void teardown(std::vector<GameObject*> objects, std::vector<Component*> components);
+    void teardownInner(std::vector<GameObject*> objects, std::vector<Component*> components);
     void markDestroying(GameObject* go);
     void runHooks(int kind);
+    void flushIfIdle();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> live_;        // components between OnEnable and OnDisable
@@ -103,6 +106,7 @@ private:
     RoutineScheduler routines_;
     HookId nextHook_ = 1;
     int batchDepth_ = 0;
+    int callDepth_ = 0;  // inside a lifecycle call: destroys wait until it returns
     int activeScene_ = -1;
     bool inFrame_ = false;
 };

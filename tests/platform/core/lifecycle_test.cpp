@@ -197,3 +197,18 @@ TEST_F(LifecycleTest, FindersSeeActiveObjectsAcrossTheTree) {
     EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 1u);
 }
+
+TEST_F(LifecycleTest, DestroyFromAwakeWaitsForTheFrameEndEvenOutsideAFrame) {
+    struct SelfRemover : Component {
+        int field = 0;
+        void Awake() override { Destroy(gameObject()); }
+    };
+    GameObject* go = GameObject::Create("single");
+    Ref<GameObject> handle(go);
+    SelfRemover* c = go->AddComponent<SelfRemover>();
+    c->field = 3;  // the caller still holds it: it must not be freed yet
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(GameObject::Find("single"), nullptr);  // already on its way out
+    Frames(1);
+    EXPECT_FALSE(handle);
+}

@@ -1,0 +1,333 @@
+#include "game/frame/save_manager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "game/frame/event_manager.h"
+#include "game/frame/tq_helper.h"
+#include "platform/core/application.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/core/prefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_key;  // the scrambling key in use; empty until loaded
+
+std::string Milestone(std::string_view text) { return TQHelper::Color(TQHelper::Bold(text), "green"); }
+
+bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Decodes one code point at p (advanced past it); false on anything that is not strict UTF-8.
+bool DecodeUtf8(const unsigned char*& p, const unsigned char* end, char32_t& cp) {
+    const unsigned char b0 = *p;
+    if (b0 < 0x80) {
+        cp = b0;
+        ++p;
+        return true;
+    }
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (b0 < 0xC2) return false;            // stray continuation or overlong 2-byte form
+    if (b0 < 0xE0) {
+        length = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 < 0xF0) {
+        length = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) low = 0xA0;   // overlong
+        if (b0 == 0xED) high = 0x9F;  // surrogates
+    } else if (b0 < 0xF5) {
+        length = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) low = 0x90;   // overlong
+        if (b0 == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+        return false;
+    }
+    if (static_cast<std::size_t>(end - p) < length) return false;
+    if (p[1] < low || p[1] > high) return false;
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(p[i])) return false;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    p += length;
+    return true;
+}
+
+void EncodeUtf8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::optional<std::string> CheckKey(const Json& file) {
+    if (!file.is_object() || !file.contains("lockNumber")) return "it has no \"lockNumber\"";
+    const Json& value = file["lockNumber"];
+    if (!value.is_string()) return "\"lockNumber\" is not a text";
+    const std::string& key = value.get_ref<const std::string&>();
+    if (key.size() != SaveManager::kKeyLength) return "\"lockNumber\" must be 7 digits, not " + std::to_string(key.size());
+    for (char c : key)
+        if (c < '0' || c > '9') return "\"lockNumber\" must be 7 digits: \"" + key + "\"";
+    return std::nullopt;
+}
+
+// The scrambled file as JSON text, or why not.
+std::optional<std::string> ReadSave(const fs::path& file, std::string& error) {
+    std::optional<std::string> bytes = Files::ReadAll(file);
+    if (!bytes) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    if (bytes->empty()) {
+        error = "the save file is empty";
+        return std::nullopt;
+    }
+    std::optional<std::string> text = SaveManager::LockFile(*bytes);
+    if (!text) error = "the save file is not valid UTF-8";
+    return text;
+}
+
+// A free name next to `file` for keeping it aside: <file>.bad, else <file>.bad.2, .3...
+fs::path AsideName(const fs::path& file) {
+    fs::path aside = file;
+    aside += ".bad";
+    for (int n = 2; Files::Exists(aside) && n < 100; ++n) {
+        aside = file;
+        aside += ".bad." + std::to_string(n);
+    }
+    return aside;
+}
+
+void KeepAside(const fs::path& file) {
+    const fs::path aside = AsideName(file);
+    if (Files::Move(file, aside))
+        Log::Warning("The unreadable save was kept as " + aside.string());
+    else
+        Log::Error("The unreadable save " + file.string() + " could not be moved aside");
+}
+
+// The file about to be replaced stays reachable as the backup: a second name for the same file
+// (the atomic write then gives the save a new one), or a copy where links are not possible.
+void KeepBackup(const fs::path& save) {
+    if (!Files::Exists(save)) return;
+    const fs::path backup = SaveManager::BackupPath();
+    fs::path link = backup;
+    link += ".tmp";
+    std::error_code ec;
+    fs::remove(link, ec);
+    fs::create_hard_link(save, link, ec);
+    if (!ec && Files::Move(link, backup)) return;
+    Files::Delete(link);
+    std::optional<std::string> previous = Files::ReadAll(save);
+    if (!previous || !Files::WriteAll(backup, *previous))
+        Log::Warning("The previous save could not be kept as " + backup.string());
+}
+
+}  // namespace
+
+std::optional<std::string> SaveManager::LoadKey() { return LoadKey(Application::contentPath() / "save_settings.json"); }
+
+std::optional<std::string> SaveManager::LoadKey(const fs::path& file) {
+    const std::string where = "The save key file " + file.string();
+    std::optional<std::string> text = Files::ReadAll(file);
+    if (!text) return where + " cannot be read";
+    std::string error;
+    std::optional<Json> json = ParseJson(*text, &error);
+    if (!json) return where + " is not JSON: " + error;
+    if (std::optional<std::string> bad = CheckKey(*json)) return where + " is not usable: " + *bad;
+    g_key = (*json)["lockNumber"].get<std::string>();
+    return std::nullopt;
+}
+
+std::string SaveManager::lockNumber() { return g_key; }
+
+const std::string& SaveManager::Key() {
+    if (g_key.empty()) {
+        if (std::optional<std::string> error = LoadKey()) Log::Error(*error);
+    }
+    return g_key;
+}
+
+fs::path SaveManager::SavePath() { return EventManager::GetSteamCloud(); }
+fs::path SaveManager::OldSavePath() { return EventManager::GetGameSaveJson(); }
+fs::path SaveManager::BackupPath() {
+    fs::path backup = SavePath();
+    backup += ".bak";
+    return backup;
+}
+
+std::u16string SaveManager::LockFile(std::u16string_view text) {
+    const std::string& key = Key();
+    std::u16string out(text);
+    if (key.empty()) return out;
+    const std::size_t n = key.size();
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(out[i] ^ static_cast<char16_t>(key[i % n]));
+    return out;
+}
+
+// Utf16ToUtf8(LockFile(Utf8ToUtf16(utf8))) in one pass, without the UTF-16 copy.
+std::optional<std::string> SaveManager::LockFile(std::string_view utf8) {
+    const std::string& key = Key();
+    if (key.empty()) return std::string(utf8);
+    const std::size_t n = key.size();
+    std::size_t k = 0;  // key digit of the next code unit
+    auto next = [&]() -> char32_t {
+        const char32_t d = static_cast<unsigned char>(key[k]);
+        if (++k == n) k = 0;
+        return d;
+    };
+
+    std::string out(utf8.size(), '\0');
+    char* o = out.data();
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p != end) {
+        if (*p < 0x80) {  // most of a JSON text
+            *o++ = static_cast<char>(*p++ ^ next());
+            continue;
+        }
+        const auto* start = p;
+        char32_t cp;
+        if (!DecodeUtf8(p, end, cp)) return std::nullopt;
+        if (cp < 0x10000) {
+            cp ^= next();
+        } else {
+            char32_t high = 0xD800 + ((cp - 0x10000) >> 10);
+            char32_t low = 0xDC00 + ((cp - 0x10000) & 0x3FF);
+            high ^= next();
+            low ^= next();
+            cp = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+        }
+        // The scrambled character has the byte length of the original (see the header).
+        std::string encoded;
+        EncodeUtf8(cp, encoded);
+        if (encoded.size() != static_cast<std::size_t>(p - start)) return std::nullopt;
+        o = std::copy(encoded.begin(), encoded.end(), o);
+    }
+    return out;
+}
+
+std::optional<std::u16string> SaveManager::Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p != end) {
+        char32_t cp;
+        if (!DecodeUtf8(p, end, cp)) return std::nullopt;
+        if (cp < 0x10000) {
+            out.push_back(static_cast<char16_t>(cp));
+        } else {
+            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        }
+    }
+    return out;
+}
+
+std::string SaveManager::Utf16ToUtf8(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t u = utf16[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+            EncodeUtf8(0x10000 + ((u - 0xD800) << 10) + (utf16[++i] - 0xDC00), out);
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            EncodeUtf8(0xFFFD, out);
+        } else {
+            EncodeUtf8(u, out);
+        }
+    }
+    return out;
+}
+
+bool SaveManager::SaveSteamCloud(const GameData& data) {
+    Log::Info(Milestone("Saving Steam Data!"));
+    const fs::path save = SavePath();
+    if (Key().empty()) {
+        Log::Error("ERROR : Saving Steam Data failed: no usable save key, " + save.string() + " was not written");
+        return false;
+    }
+    // Dump writes valid UTF-8 whatever the strings hold, so scrambling cannot fail here.
+    std::optional<std::string> scrambled = LockFile(Dump(ToJson(data), 4));
+    if (!scrambled || !Files::CreateFolder(EventManager::GetGameSavePath())) {
+        Log::Error("ERROR : Saving Steam Data failed: " + save.string() + " was not written");
+        return false;
+    }
+    KeepBackup(save);
+    if (!Files::WriteAll(save, *scrambled)) {
+        Log::Error("ERROR : Saving Steam Data failed: " + save.string() + " was not written");
+        return false;
+    }
+    Log::Info(Milestone("Saving Steam Data is done!"));
+    return true;
+}
+
+GameData SaveManager::LoadSteamCloud() {
+    Files::CreateFolder(EventManager::GetGameSavePath());
+    const fs::path save = SavePath();
+    const fs::path old = OldSavePath();
+
+    if (Files::Exists(save)) {
+        Log::Info("Found Steam Data");
+        if (Key().empty()) {
+            // Not the file's fault: leave it for a start with the right key.
+            Log::Error("ERROR :no usable save key, the save file was not read");
+            return GameData{};
+        }
+        GameData data;
+        std::string error;
+        std::optional<std::string> text = ReadSave(save, error);
+        if (text && FromJsonText(*text, data, &error)) return data;
+        Log::Error("ERROR :" + error);
+        KeepAside(save);
+        return GameData{};
+    }
+
+    if (Files::Exists(old)) {
+        Log::Info("Found Old Data!");
+        GameData data;
+        std::string error;
+        std::optional<std::string> text = Files::ReadAll(old);
+        if (!text) error = "cannot read " + old.string();
+        if (!text || !FromJsonText(*text, data, &error)) {
+            Log::Error("ERROR :" + error);
+            Log::Warning("The older save " + old.string() + " was left as it is");
+            return GameData{};
+        }
+        Log::Info("Save New Data");
+        if (!SaveSteamCloud(data)) {
+            Log::Warning("The older save " + old.string() + " is kept until the new one can be written");
+            return data;
+        }
+        Log::Info("Remove Old Data");
+        if (!Files::Delete(old)) Log::Warning("The older save " + old.string() + " could not be deleted");
+        return data;
+    }
+
+    Log::Info("New Game, havent any data");
+    return GameData{};
+}
+
+bool SaveManager::RemoveAllData() {
+    Prefs::DeleteAll();
+    if (!Prefs::Save()) Log::Error("The wiped preferences could not be written");
+    return SaveSteamCloud(GameData{});
+}
