@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 
+#include "game/cars/cars_data.h"
 #include "game/frame/save_manager.h"
 #include "game/scenes/game_scenes.h"
 
@@ -12,6 +13,10 @@ bool BootGame() {
     }
     if (const std::optional<std::string> problem = SaveManager::LoadKey()) {
         Log::Error("The save settings cannot be used: " + *problem);
+        return false;
+    }
+    if (const std::optional<std::string> problem = CarsData::LoadShipped()) {
+        Log::Error("The car catalogue cannot be used: " + *problem);
         return false;
     }
     SceneManager::Register(kEntryScene, "Entry", BuildEntryScene);
