@@ -1,10 +1,13 @@
 #include "platform/input/raw_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <map>
 
 namespace {
+constexpr float kDeviceSwitchDeadZone = 0.2f;
+
 struct State {
     std::set<std::string, std::less<>> held, pressed, released;
     std::map<std::string, float, std::less<>> axes;
@@ -64,7 +67,10 @@ void RawInput::Feed(const InputEvent& e) {
         case InputEvent::Kind::MouseScroll: s.scroll += glm::vec2(e.x, e.y); break;
         case InputEvent::Kind::GamepadButtonDown: press(e.control); s.device = "Gamepad"; break;
         case InputEvent::Kind::GamepadButtonUp: release(e.control); break;
-        case InputEvent::Kind::GamepadAxis: s.axes[e.control] = e.x; s.device = "Gamepad"; break;
+        case InputEvent::Kind::GamepadAxis:
+            s.axes[e.control] = e.x;
+            if (std::abs(e.x) > kDeviceSwitchDeadZone) s.device = "Gamepad";  // stick noise is not use
+            break;
         case InputEvent::Kind::DeviceChanged: s.device = e.control; break;
     }
 }
@@ -81,6 +87,8 @@ void RawInput::Reset() { s = State{}; }
 bool RawInput::Held(std::string_view c) { return s.held.count(c) != 0; }
 bool RawInput::PressedThisFrame(std::string_view c) { return s.pressed.count(c) != 0; }
 bool RawInput::ReleasedThisFrame(std::string_view c) { return s.released.count(c) != 0; }
+std::vector<std::string> RawInput::HeldControls() { return {s.held.begin(), s.held.end()}; }
+std::vector<std::string> RawInput::PressedControls() { return {s.pressed.begin(), s.pressed.end()}; }
 glm::vec2 RawInput::mousePosition() { return s.mouse; }
 void RawInput::SetMousePosition(glm::vec2 p) { s.mouse = glm::clamp(p, glm::vec2(0), s.screen); }
 glm::vec2 RawInput::mouseDelta() { return s.delta; }

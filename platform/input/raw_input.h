@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,6 +24,9 @@ public:
     static bool Held(std::string_view control);          // keys, mouse and gamepad buttons
     static bool PressedThisFrame(std::string_view control);
     static bool ReleasedThisFrame(std::string_view control);
+    // Every control held now / pressed this frame, sorted by name (rebinding listens through these).
+    static std::vector<std::string> HeldControls();
+    static std::vector<std::string> PressedControls();
 
     // Screen position, origin bottom-left, y up.
     static glm::vec2 mousePosition();
