@@ -1,0 +1,77 @@
+#pragma once
+// Bullet-side state of colliders and bodies, shared by the physics sources and the vehicle
+// controller. Game code never includes this.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+class Collider;
+class Rigidbody;
+
+// What a Bullet object stands for; its user pointer.
+struct PhysicsObjectInfo {
+    std::uint32_t id = 0;            // order of creation in this world; sorts contacts
+    Collider* collider = nullptr;    // standalone objects (static colliders, triggers)
+    Rigidbody* body = nullptr;       // a body's compound
+    Rigidbody* attached = nullptr;   // a trigger's body, if it sits under one
+    int layer = 0;
+    bool trigger = false;
+    bool dynamic = false;            // a body that is not kinematic
+};
+
+struct ColliderState {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // only when standalone
+    PhysicsObjectInfo info;
+    std::vector<float> key;      // shape parameters it was built from
+    bool built = false;
+    bool builtMovable = false;
+    bool registered = false;
+    bool inWorld = false;
+    Rigidbody* owner = nullptr;  // the body whose compound holds it
+    int childIndex = -1;
+    glm::vec3 lastPos{0.0f};
+    glm::quat lastRot{1, 0, 0, 0};
+    float volume = 0;
+};
+
+struct RigidbodyState {
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCollisionShape> shape;  // compound of its colliders, or empty
+    std::vector<Collider*> children;          // by compound child index
+    PhysicsObjectInfo info;
+    bool registered = false;
+    bool inWorld = false;
+    bool dirty = true;
+    glm::vec3 com{0.0f};  // centre of mass in use, body-local
+    glm::vec3 lastPos{0.0f};
+    glm::quat lastRot{1, 0, 0, 0};
+    // Forces of the running step, applied at every substep.
+    glm::vec3 force{0.0f}, torque{0.0f}, accel{0.0f}, angularAccel{0.0f};
+    glm::vec3 velocityBeforeStep{0.0f};
+};
+
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline PhysicsObjectInfo* InfoOf(const btCollisionObject* o) {
+    return o ? static_cast<PhysicsObjectInfo*>(o->getUserPointer()) : nullptr;
+}
+
+// The nearest hit of a ray through the world: layer mask per collider (inside bodies too),
+// triggers on request, one object left out. Boxes and spheres are met exactly (Bullet's general
+// convex cast strays or misses on large shapes such as a town's ground).
+struct RayResult {
+    const btCollisionObject* object = nullptr;
+    int child = -1;  // compound child, for bodies
+    float fraction = 1;
+    btVector3 normal{0, 1, 0};
+};
+bool RayTestWorld(btCollisionWorld& world, const btVector3& from, const btVector3& to, std::uint32_t layerMask,
+                  bool hitTriggers, const btCollisionObject* ignore, RayResult& out);

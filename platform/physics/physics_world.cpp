@@ -1,0 +1,738 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_internal.h"
+#include "platform/physics/physics_listener.h"
+#include "platform/physics/rigidbody.h"
+
+namespace {
+std::unique_ptr<PhysicsWorld> g_world;
+
+// A solid contact counts while its points are this close; a trigger needs a real overlap.
+constexpr float kTouchSlop = 0.01f;
+
+Rigidbody* bodyOf(const PhysicsObjectInfo& i) { return i.body ? i.body : i.attached; }
+
+// Which pairs Bullet looks at: the layer matrix, and only pairs that can do something (a body
+// on one side; two solids need a dynamic body; never a body against itself).
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const PhysicsObjectInfo* a = InfoOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const PhysicsObjectInfo* b = InfoOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b) return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) != 0;
+        if (!PhysicsWorld::LayersCollide(a->layer, b->layer)) return false;
+        Rigidbody* ba = bodyOf(*a);
+        Rigidbody* bb = bodyOf(*b);
+        if (!ba && !bb) return false;
+        if (ba && ba == bb) return false;
+        if (!a->trigger && !b->trigger) return a->dynamic || b->dynamic;
+        return true;
+    }
+};
+
+struct WorldPose {
+    glm::vec3 pos;
+    glm::quat rot;
+};
+WorldPose poseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+
+// Listeners of one object, taken before any is called (a call may change the object).
+struct Hearer {
+    Ref<Component> owner;
+    PhysicsListener* listener;
+};
+void collectHearers(GameObject* go, std::vector<Hearer>& out) {
+    if (!go || go->isDestroying() || !go->activeInHierarchy()) return;
+    for (const auto& c : go->components())
+        if (auto* l = dynamic_cast<PhysicsListener*>(c.get()); l && c->isActiveAndEnabled())
+            out.push_back({Ref<Component>(c.get()), l});
+}
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    PairFilter filter;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+};
+
+// ---- the one world ----
+
+void PhysicsWorld::EnsureHooks() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    Engine::Get().AddFixedStepHook(
+        [](float dt) {
+            if (g_world) g_world->Step(dt);
+        },
+        true);
+    Engine::Get().AddResetHook([] {
+        g_world.reset();
+        Physics::ResetSettings();
+    });
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    EnsureHooks();
+    if (!g_world) g_world.reset(new PhysicsWorld());
+    return *g_world;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_world.get(); }
+
+float PhysicsWorld::SubstepTime() { return static_cast<float>(Time::kFixedStep) / kSubsteps; }
+
+PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
+    dynamics_ = &bt_->world;
+    dynamics_->setGravity(ToBt(Physics::gravity()));
+    dynamics_->setForceUpdateAllAabbs(false);  // resting scenery keeps its boxes
+    dynamics_->getPairCache()->setOverlapFilterCallback(&bt_->filter);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally empty by now (components leave on disable); let go of whatever is left.
+    for (const Action& a : actions_) dynamics_->removeAction(a.action);
+    for (Rigidbody* b : bodies_) {
+        RigidbodyState& s = b->state();
+        if (s.inWorld) dynamics_->removeRigidBody(s.body.get());
+        s = RigidbodyState{};
+    }
+    for (Collider* c : colliders_) {
+        ColliderState& s = c->state();
+        if (s.inWorld) dynamics_->removeCollisionObject(s.object.get());
+        s = ColliderState{};
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) { return !Physics::GetIgnoreLayerCollision(a, b); }
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o, int childIndex) {
+    const PhysicsObjectInfo* info = InfoOf(o);
+    if (!info) return nullptr;
+    if (info->collider) return info->collider;
+    if (!info->body) return nullptr;
+    const auto& kids = info->body->state().children;
+    if (kids.empty()) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(kids.size())) childIndex = 0;
+    return kids[static_cast<size_t>(childIndex)];
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Add(Collider* c) {
+    ColliderState& s = c->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.built = false;
+    s.info = PhysicsObjectInfo{};
+    s.info.id = nextId();
+    colliders_.push_back(c);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    ColliderState& s = c->state();
+    if (!s.registered) return;
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    s.registered = false;
+    if (s.inWorld) {
+        dropPairsOf(s.info.id);
+        removeStandalone(c);
+    }
+    Rigidbody* owner = s.owner;
+    s.owner = nullptr;
+    // The owner's compound still points at this shape: rebuild it before the shape goes.
+    if (owner && owner->state().registered) buildBody(owner);
+    s.object.reset();
+    s.shape.reset();
+    s.built = false;
+}
+
+void PhysicsWorld::Add(Rigidbody* b) {
+    RigidbodyState& s = b->state();
+    if (s.registered) return;
+    s.registered = true;
+    s.dirty = true;
+    s.info = PhysicsObjectInfo{};
+    s.info.id = nextId();
+    s.info.body = b;
+    bodies_.push_back(b);
+    bodyByObject_.try_emplace(b->gameObject(), b);
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody* b) {
+    RigidbodyState& s = b->state();
+    if (!s.registered) return;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+    if (auto it = bodyByObject_.find(b->gameObject()); it != bodyByObject_.end() && it->second == b) {
+        bodyByObject_.erase(it);
+        for (Rigidbody* other : bodies_)  // a second body on the object takes over
+            if (other->gameObject() == b->gameObject()) {
+                bodyByObject_.emplace(other->gameObject(), other);
+                break;
+            }
+    }
+    s.registered = false;
+    std::vector<Action> lost;
+    for (auto it = actions_.begin(); it != actions_.end();) {
+        if (it->chassis == b) {
+            dynamics_->removeAction(it->action);
+            lost.push_back(*it);
+            it = actions_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Action& a : lost)
+        if (a.lost) a.lost();
+    if (s.inWorld) dropPairsOf(s.info.id);
+    removeBody(b);
+    // Its colliders become static, or join a body further up.
+    for (Collider* c : s.children) {
+        c->state().owner = nullptr;
+        c->state().built = false;
+    }
+    // Triggers that rode on it look for a body again; none may keep pointing at it.
+    for (Collider* c : colliders_)
+        if (c->state().info.attached == b) {
+            c->state().info.attached = nullptr;
+            c->state().built = false;
+        }
+    s.children.clear();
+    s.body.reset();
+    s.shape.reset();
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::MarkDirty(Rigidbody* b) {
+    b->state().dirty = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::RefilterAll() { refilter_ = true; }
+
+void PhysicsWorld::AddAction(btActionInterface* action, Rigidbody* chassis, std::function<void()> lost) {
+    RemoveAction(action);
+    dynamics_->addAction(action);
+    actions_.push_back({action, chassis, std::move(lost)});
+}
+
+void PhysicsWorld::RemoveAction(btActionInterface* action) {
+    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+        if (it->action == action) {
+            dynamics_->removeAction(action);
+            actions_.erase(it);
+            return;
+        }
+    }
+}
+
+// ---- building ----
+
+namespace {
+void shapeKey(const Collider* c, std::vector<float>& key) {
+    key.clear();
+    const glm::vec3 s = glm::abs(c->transform().lossyScale());
+    key.insert(key.end(), {s.x, s.y, s.z, c->isTrigger ? 1.0f : 0.0f, c->friction, c->bounciness});
+    c->AppendShapeKey(key);
+}
+
+float aabbVolume(const btCollisionShape& shape) {
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 d = hi - lo;
+    return std::max(d.x() * d.y() * d.z(), 1e-6f);
+}
+}  // namespace
+
+// The body a collider belongs to: the nearest registered one on its object or above.
+Rigidbody* PhysicsWorld::nearestBody(const Collider* c) const {
+    for (const Transform* t = &c->transform(); t; t = t->parent())
+        if (auto it = bodyByObject_.find(t->gameObject()); it != bodyByObject_.end()) return it->second;
+    return nullptr;
+}
+
+void PhysicsWorld::buildCollider(Collider* c) {
+    ColliderState& s = c->state();
+    Rigidbody* body = nearestBody(c);
+    Rigidbody* owner = c->isTrigger ? nullptr : body;
+    if (s.inWorld) removeStandalone(c);
+    if (s.owner && s.owner != owner) MarkDirty(s.owner);
+    s.object.reset();
+    if (s.shape) graveyard_.push_back(std::move(s.shape));
+    shapeKey(c, s.key);
+    s.shape = c->BuildShape(glm::abs(c->transform().lossyScale()), owner != nullptr);
+    s.volume = aabbVolume(*s.shape);
+    s.built = true;
+    s.builtMovable = owner != nullptr;
+    s.owner = owner;
+    s.info.trigger = c->isTrigger;
+    s.info.attached = c->isTrigger ? body : nullptr;
+    if (owner)
+        MarkDirty(owner);
+    else
+        addStandalone(c);
+}
+
+void PhysicsWorld::addStandalone(Collider* c) {
+    ColliderState& s = c->state();
+    if (!s.object) {
+        s.object = std::make_unique<btCollisionObject>();
+        s.object->setCollisionShape(s.shape.get());
+        s.object->setUserPointer(&s.info);
+    }
+    s.info.collider = c;
+    s.info.body = nullptr;
+    s.info.dynamic = false;
+    s.info.layer = c->gameObject()->layer;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    s.object->setCollisionFlags(flags);
+    s.object->setFriction(c->friction);
+    s.object->setRestitution(c->bounciness);
+    const WorldPose p = poseOf(c->transform());
+    const glm::vec3 scale = glm::abs(c->transform().lossyScale());
+    s.object->setWorldTransform(btTransform(ToBt(p.rot), ToBt(p.pos + p.rot * (c->ShapeCenter() * scale))));
+    s.lastPos = p.pos;
+    s.lastRot = p.rot;
+    dynamics_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // Scenery sleeps (Bullet then skips it against sleeping bodies); triggers on a body stay awake.
+    s.object->forceActivationState(s.info.attached ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    s.inWorld = true;
+}
+
+void PhysicsWorld::removeStandalone(Collider* c) {
+    ColliderState& s = c->state();
+    if (!s.inWorld) return;
+    dynamics_->removeCollisionObject(s.object.get());
+    s.inWorld = false;
+}
+
+void PhysicsWorld::buildBody(Rigidbody* b) {
+    RigidbodyState& s = b->state();
+    s.dirty = false;
+    if (s.inWorld) removeBody(b);
+
+    const WorldPose p = poseOf(b->transform());
+    const glm::quat inv = glm::inverse(p.rot);
+    s.children.clear();
+    float totalVolume = 0;
+    glm::vec3 centroid(0.0f);
+    struct Child {
+        Collider* c;
+        glm::vec3 pos;
+        glm::quat rot;
+    };
+    std::vector<Child> kids;
+    for (Collider* c : colliders_) {
+        ColliderState& cs = c->state();
+        if (cs.owner != b || !cs.built || !cs.shape) continue;
+        const WorldPose cp = poseOf(c->transform());
+        const glm::vec3 scale = glm::abs(c->transform().lossyScale());
+        const glm::vec3 local = inv * (cp.pos + cp.rot * (c->ShapeCenter() * scale) - p.pos);
+        kids.push_back({c, local, glm::normalize(inv * cp.rot)});
+        centroid += local * cs.volume;
+        totalVolume += cs.volume;
+    }
+    s.com = b->comSet_ ? b->comLocal_ : (totalVolume > 0 ? centroid / totalVolume : glm::vec3(0.0f));
+
+    std::unique_ptr<btCollisionShape> shape;
+    if (kids.empty()) {
+        shape = std::make_unique<btEmptyShape>();
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(kids.size()));
+        for (const Child& k : kids) {
+            compound->addChildShape(btTransform(ToBt(k.rot), ToBt(k.pos - s.com)), k.c->state().shape.get());
+            k.c->state().childIndex = static_cast<int>(s.children.size());
+            s.children.push_back(k.c);
+        }
+        shape = std::move(compound);
+    }
+
+    const float mass = b->isKinematic_ ? 0.0f : b->mass_;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0) {
+        if (kids.empty())
+            inertia = btVector3(1, 1, 1) * (0.1f * mass);  // nothing to spin around: a small ball
+        else
+            shape->calculateLocalInertia(mass, inertia);
+    }
+    if (!s.body) {
+        btRigidBody::btRigidBodyConstructionInfo ci(mass, nullptr, shape.get(), inertia);
+        s.body = std::make_unique<btRigidBody>(ci);
+        s.body->setUserPointer(&s.info);
+        s.body->setLinearVelocity(ToBt(b->velocity_));
+        s.body->setAngularVelocity(ToBt(b->angularVelocity_));
+    } else {
+        s.body->setCollisionShape(shape.get());
+        s.body->setMassProps(mass, inertia);
+    }
+    s.shape = std::move(shape);  // the old shape goes only now that the body no longer uses it
+    if (b->isKinematic_) {
+        s.body->setCollisionFlags(s.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        s.body->setLinearVelocity(btVector3(0, 0, 0));
+        s.body->setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        s.body->setCollisionFlags(s.body->getCollisionFlags() &
+                                  ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
+    }
+    s.body->updateInertiaTensor();
+    if (!kids.empty()) {
+        s.body->setFriction(kids.front().c->friction);
+        s.body->setRestitution(kids.front().c->bounciness);
+    }
+    s.body->setCenterOfMassTransform(btTransform(ToBt(p.rot), ToBt(p.pos + p.rot * s.com)));
+    s.lastPos = p.pos;
+    s.lastRot = p.rot;
+    addBody(b);
+}
+
+void PhysicsWorld::addBody(Rigidbody* b) {
+    RigidbodyState& s = b->state();
+    s.info.body = b;
+    s.info.collider = nullptr;
+    s.info.layer = b->gameObject()->layer;
+    s.info.dynamic = !b->isKinematic_;
+    dynamics_->addRigidBody(s.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    s.inWorld = true;
+    b->applySettings();
+    if (b->isKinematic_) s.body->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorld::removeBody(Rigidbody* b) {
+    RigidbodyState& s = b->state();
+    if (!s.inWorld) return;
+    dynamics_->removeRigidBody(s.body.get());
+    s.inWorld = false;
+}
+
+// Looks for colliders whose shape, owner or layer changed and for moved layers of bodies.
+void PhysicsWorld::syncParameters() {
+    static thread_local std::vector<float> key;
+    for (Collider* c : colliders_) {
+        ColliderState& s = c->state();
+        if (!s.built) {
+            structureDirty_ = true;
+            continue;
+        }
+        Rigidbody* body = nearestBody(c);
+        Rigidbody* owner = c->isTrigger ? nullptr : body;
+        shapeKey(c, key);
+        if (owner != s.owner || key != s.key || (c->isTrigger && body != s.info.attached)) {
+            s.built = false;
+            structureDirty_ = true;
+        } else if (s.inWorld && s.info.layer != c->gameObject()->layer) {
+            removeStandalone(c);
+            addStandalone(c);
+        }
+    }
+    for (Rigidbody* b : bodies_) {
+        RigidbodyState& s = b->state();
+        if (s.inWorld && !s.dirty && s.info.layer != b->gameObject()->layer) {
+            removeBody(b);
+            addBody(b);
+        }
+    }
+}
+
+void PhysicsWorld::SyncStructure() {
+    if (refilter_) {
+        refilter_ = false;
+        for (Collider* c : colliders_)
+            if (c->state().inWorld) {
+                removeStandalone(c);
+                addStandalone(c);
+            }
+        for (Rigidbody* b : bodies_)
+            if (b->state().inWorld) {
+                removeBody(b);
+                addBody(b);
+            }
+    }
+    if (!structureDirty_) return;
+    structureDirty_ = false;
+    for (Collider* c : colliders_)
+        if (!c->state().built) buildCollider(c);
+    for (Rigidbody* b : bodies_)
+        if (b->state().dirty || !b->state().inWorld) buildBody(b);
+    graveyard_.clear();
+}
+
+// Transforms moved by the game: scenery and kinematic bodies follow, dynamic bodies jump there.
+void PhysicsWorld::syncPoses() {
+    const float dt = static_cast<float>(Time::kFixedStep);
+    for (Collider* c : colliders_) {
+        ColliderState& s = c->state();
+        if (!s.inWorld) continue;
+        const WorldPose p = poseOf(c->transform());
+        if (p.pos == s.lastPos && p.rot == s.lastRot) continue;
+        const glm::vec3 scale = glm::abs(c->transform().lossyScale());
+        s.object->setWorldTransform(btTransform(ToBt(p.rot), ToBt(p.pos + p.rot * (c->ShapeCenter() * scale))));
+        dynamics_->updateSingleAabb(s.object.get());
+        if (!s.object->isActive()) s.object->forceActivationState(ACTIVE_TAG);  // moved scenery checks again
+        s.lastPos = p.pos;
+        s.lastRot = p.rot;
+    }
+    for (Rigidbody* b : bodies_) {
+        RigidbodyState& s = b->state();
+        if (!s.inWorld) continue;
+        btRigidBody* body = s.body.get();
+        const WorldPose p = poseOf(b->transform());
+        const bool moved = p.pos != s.lastPos || p.rot != s.lastRot;
+        const btTransform t(ToBt(p.rot), ToBt(p.pos + p.rot * s.com));
+        if (b->isKinematic_) {
+            if (moved) {
+                // Its speed over the step, so that what it meets is pushed rather than squeezed.
+                const btTransform& old = body->getWorldTransform();
+                btVector3 v, w;
+                btTransformUtil::calculateVelocity(old, t, dt, v, w);
+                body->setWorldTransform(t);
+                body->setInterpolationWorldTransform(t);
+                body->setLinearVelocity(v);
+                body->setAngularVelocity(w);
+            } else {
+                body->setLinearVelocity(btVector3(0, 0, 0));
+                body->setAngularVelocity(btVector3(0, 0, 0));
+            }
+        } else if (moved) {
+            body->setCenterOfMassTransform(t);
+            body->activate(true);
+        }
+        s.lastPos = p.pos;
+        s.lastRot = p.rot;
+        s.velocityBeforeStep = ToGlm(body->getLinearVelocity());
+    }
+}
+
+void PhysicsWorld::writeBack() {
+    for (Rigidbody* b : bodies_) {
+        RigidbodyState& s = b->state();
+        if (!s.inWorld || b->isKinematic_ || !s.body->isActive()) continue;
+        const btTransform& t = s.body->getCenterOfMassTransform();
+        const glm::quat rot = glm::normalize(ToGlm(t.getRotation()));
+        const glm::vec3 pos = ToGlm(t.getOrigin()) - rot * s.com;
+        Transform& tr = b->transform();
+        tr.SetPositionAndRotation(pos, rot);
+        // Keep what the transform reports, so that only a move by the game reads as one.
+        s.lastPos = tr.position();
+        s.lastRot = tr.rotation();
+    }
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::Step(float dt) {
+    syncParameters();
+    SyncStructure();
+    syncPoses();
+    const float h = dt / kSubsteps;
+    for (int i = 0; i < kSubsteps; ++i) {
+        for (Rigidbody* b : bodies_) {
+            RigidbodyState& s = b->state();
+            if (!s.inWorld || b->isKinematic_) continue;
+            btRigidBody* body = s.body.get();
+            const bool pushed = s.force != glm::vec3(0.0f) || s.torque != glm::vec3(0.0f) ||
+                                s.accel != glm::vec3(0.0f) || s.angularAccel != glm::vec3(0.0f);
+            if (!pushed) continue;
+            body->activate();
+            body->applyCentralForce(ToBt(s.force));
+            body->applyTorque(ToBt(s.torque));
+            body->setLinearVelocity(body->getLinearVelocity() + ToBt(s.accel * h) * body->getLinearFactor());
+            body->setAngularVelocity(body->getAngularVelocity() +
+                                     ToBt(s.angularAccel * h) * body->getAngularFactor());
+        }
+        // One fixed Bullet step per call, so no time is carried between calls.
+        dynamics_->stepSimulation(h, 1, h);
+        gatherContacts();
+    }
+    for (Rigidbody* b : bodies_) {
+        RigidbodyState& s = b->state();
+        s.force = s.torque = s.accel = s.angularAccel = glm::vec3(0.0f);
+    }
+    writeBack();
+    ++stepCount_;
+    sendNotices();
+}
+
+void PhysicsWorld::gatherContacts() {
+    btDispatcher* d = dynamics_->getDispatcher();
+    const int n = d->getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = d->getManifoldByIndexInternal(i);
+        const int np = m->getNumContacts();
+        if (np == 0) continue;
+        const PhysicsObjectInfo* ia = InfoOf(m->getBody0());
+        const PhysicsObjectInfo* ib = InfoOf(m->getBody1());
+        if (!ia || !ib) continue;
+        const bool trigger = ia->trigger || ib->trigger;
+        const float limit = trigger ? 0.0f : kTouchSlop;
+        int touching = -1;
+        for (int k = 0; k < np; ++k)
+            if (m->getContactPoint(k).getDistance() <= limit) {
+                touching = k;
+                break;
+            }
+        if (touching < 0) continue;
+
+        const bool flip = ia->id > ib->id;  // side 0 is the older object
+        const btCollisionObject* o[2] = {m->getBody0(), m->getBody1()};
+        if (flip) std::swap(o[0], o[1]);
+        const PairKey key{std::min(ia->id, ib->id), std::max(ia->id, ib->id)};
+        auto [it, fresh] = current_.try_emplace(key);
+        PairContact& pc = it->second;
+        const btManifoldPoint& first = m->getContactPoint(touching);
+        if (fresh) {
+            pc.trigger = trigger;
+            for (int s = 0; s < 2; ++s) {
+                const int child = (s == 0) != flip ? first.m_index0 : first.m_index1;
+                const PhysicsObjectInfo* info = InfoOf(o[s]);
+                pc.side[s].collider = ColliderOf(o[s], child);
+                pc.side[s].body = info->body ? info->body : info->attached;
+                pc.side[s].id = info->id;
+                pc.velocity[s] = info->body ? info->body->state().velocityBeforeStep : glm::vec3(0.0f);
+            }
+        }
+        pc.points.clear();
+        for (int k = 0; k < np; ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            if (p.getDistance() > limit) continue;
+            // Bullet's normal points from body 1 to body 0 and pushes body 0 that way.
+            glm::vec3 normal = ToGlm(p.m_normalWorldOnB);
+            if (flip) normal = -normal;
+            pc.impulse += normal * p.getAppliedImpulse();
+            ContactPoint cp;
+            cp.point = (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB())) * 0.5f;
+            cp.normal = normal;
+            cp.separation = p.getDistance();
+            const int c0 = flip ? p.m_index1 : p.m_index0;
+            const int c1 = flip ? p.m_index0 : p.m_index1;
+            cp.thisCollider = ColliderOf(o[0], c0);
+            cp.otherCollider = ColliderOf(o[1], c1);
+            pc.points.push_back(cp);
+        }
+    }
+}
+
+// ---- notices ----
+
+// Tells the listeners of side `s` of the pair (both sides when `only` is -1).
+void PhysicsWorld::deliver(int phase, const PairContact& pc, int only) {
+    for (int s = 0; s < 2; ++s) {
+        if (only >= 0 && s != only) continue;
+        const Side& me = pc.side[s];
+        const Side& other = pc.side[1 - s];
+        Collider* mine = me.collider.get();
+        Collider* theirs = other.collider.get();
+        if (!mine || !theirs) continue;
+        std::vector<Hearer> hearers;
+        collectHearers(mine->gameObject(), hearers);
+        if (Rigidbody* b = me.body.get(); b && b->gameObject() != mine->gameObject())
+            collectHearers(b->gameObject(), hearers);
+        if (hearers.empty()) continue;
+
+        Collision col;
+        if (!pc.trigger) {
+            col.collider = theirs;
+            col.rigidbody = other.body.get();
+            col.gameObject = col.rigidbody ? col.rigidbody->gameObject() : theirs->gameObject();
+            col.transform = &col.gameObject->transform();
+            col.impulse = s == 0 ? pc.impulse : -pc.impulse;
+            col.relativeVelocity = pc.velocity[1 - s] - pc.velocity[s];
+            col.contacts = pc.points;
+            if (s == 1)
+                for (ContactPoint& cp : col.contacts) {
+                    cp.normal = -cp.normal;
+                    std::swap(cp.thisCollider, cp.otherCollider);
+                }
+        }
+        for (const Hearer& h : hearers) {
+            Component* c = h.owner.get();
+            if (!c || !c->isActiveAndEnabled() || !other.collider) continue;
+            PhysicsListener* l = h.listener;
+            if (pc.trigger) {
+                if (phase == 0) l->OnTriggerEnter(theirs);
+                else if (phase == 1) l->OnTriggerStay(theirs);
+                else l->OnTriggerExit(theirs);
+            } else {
+                if (phase == 0) l->OnCollisionEnter(col);
+                else if (phase == 1) l->OnCollisionStay(col);
+                else l->OnCollisionExit(col);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::sendNotices() {
+    struct Notice {
+        int phase;
+        PairKey key;
+        PairContact pc;
+    };
+    std::vector<Notice> notices;
+    notices.reserve(current_.size());
+    for (const auto& [key, pc] : current_) notices.push_back({previous_.count(key) ? 1 : 0, key, pc});
+    for (const auto& [key, pc] : previous_)
+        if (!current_.count(key)) notices.push_back({2, key, pc});
+    previous_.swap(current_);
+    current_.clear();
+    for (const Notice& n : notices) {
+        // A listener may have removed one side since; its exit has been told then.
+        if (n.phase != 2 && !previous_.count(n.key)) continue;
+        deliver(n.phase, n.pc, -1);
+    }
+}
+
+// A collider or body leaves while touching: the other side hears the exit at once.
+void PhysicsWorld::dropPairsOf(std::uint32_t id) {
+    std::vector<std::pair<int, PairContact>> gone;
+    for (auto* pairs : {&previous_, &current_})
+        for (auto it = pairs->begin(); it != pairs->end();) {
+            if (it->first.a == id || it->first.b == id) {
+                if (pairs == &previous_) gone.emplace_back(it->first.a == id ? 1 : 0, it->second);
+                it = pairs->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    for (const auto& [survivor, pc] : gone) {
+        const Side& s = pc.side[survivor];
+        Collider* c = s.collider.get();
+        if (!c || c->isDestroying() || c->gameObject()->isDestroying()) continue;
+        deliver(2, pc, survivor);
+    }
+}
+
+// ---- queries ----
+
+bool PhysicsWorld::Cast(const glm::vec3& from, const glm::vec3& to, int layerMask, bool hitTriggers, RaycastHit* hit,
+                        const btCollisionObject* ignore, bool sync) {
+    if (sync) SyncStructure();
+    RayResult r;
+    if (!RayTestWorld(*dynamics_, ToBt(from), ToBt(to), static_cast<std::uint32_t>(layerMask), hitTriggers, ignore, r))
+        return false;
+    if (hit) {
+        Collider* c = ColliderOf(r.object, r.child);
+        *hit = RaycastHit{};
+        hit->collider = c;
+        hit->rigidbody = c ? c->attachedRigidbody() : nullptr;
+        hit->gameObject = c ? c->gameObject() : nullptr;
+        hit->transform = c ? &c->transform() : nullptr;
+        hit->point = from + (to - from) * r.fraction;
+        hit->normal = ToGlm(r.normal);
+        hit->distance = r.fraction * glm::length(to - from);
+    }
+    return true;
+}

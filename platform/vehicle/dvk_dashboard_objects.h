@@ -1,0 +1,22 @@
+#pragma once
+// The needles of a car's own dashboard (the model's rpm and speed sticks), turned every frame
+// from the car's vehicle controller.
+
+#include "platform/core/component.h"
+
+class DVK_CarControllerV3;
+class Transform;
+
+class DVK_DashboardObjects : public Component {
+public:
+    DVK_CarControllerV3* carController = nullptr;  // found above this object when left empty
+    Transform* rpmNeedle = nullptr;
+    Transform* speedNeedle = nullptr;
+    float needleZeroAngle = 0;    // degrees about the needle's z axis at 0
+    float needleFullAngle = -270;  // at the engine's limit, or at the top speed
+    float speedScale = 0;         // km/h at the full angle; 0 uses the car's top speed
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+};
