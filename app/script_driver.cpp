@@ -38,6 +38,7 @@ void ScriptDriver::WaitSeconds(double seconds) { waitUntil_ = Time::realtimeAsDo
 void ScriptDriver::registerBuiltins() {
     if (registry().count("wait")) return;
     registerWidgetCommands();
+    registerGameCommands();
     RegisterCommand(
         "wait",
         [](const Command& c) {

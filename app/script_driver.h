@@ -9,6 +9,8 @@
 //   click NAME|PATH                   press the one shown widget of that name (or at that path)
 //   expect-log TEXT                   fail unless a log line so far contains TEXT (rest of the line)
 //   expect-shown NAME|PATH            fail unless that widget is shown
+//   save                              ask the town's game saver to save
+//   load-scene N                      load scene N (through the scene loader when there is one)
 //   quit                              end the run
 //
 // The whole file is checked before the run starts: an unknown command or a bad argument stops it
@@ -58,6 +60,7 @@ private:
     static std::map<std::string, Entry>& registry();
     static void registerBuiltins();
     static void registerWidgetCommands();
+    static void registerGameCommands();
 
     std::string sourceName_;
     std::vector<Command> commands_;

@@ -4,7 +4,9 @@
 
 #include "game/cars/cars_data.h"
 #include "game/frame/save_manager.h"
+#include "game/player/player_template.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/town_layout.h"
 
 bool BootGame() {
     if (!Localization::Load()) {
@@ -19,6 +21,13 @@ bool BootGame() {
         Log::Error("The car catalogue cannot be used: " + *problem);
         return false;
     }
-    SceneManager::Register(kEntryScene, "Entry", BuildEntryScene);
+    if (const std::optional<std::string> problem = TownLayout::LoadShipped()) {
+        Log::Error("The town cannot be built: " + *problem);
+        return false;
+    }
+    PlayerTemplate::Register();
+    SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
+    SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
+    SceneManager::Register(kTownScene, "City", BuildTownScene);
     return true;
 }

@@ -1,0 +1,38 @@
+#include "game/frame/game_manager.h"
+
+#include "game/frame/cash_manager.h"
+#include "game/frame/event_manager.h"
+#include "platform/core/log.h"
+
+void GameManager::OnEnable() {
+    EventManager::GameManager.Add(this, [this] { return this; });
+}
+
+void GameManager::OnDisable() { EventManager::GameManager.Remove(this); }
+
+BedPoint* GameManager::GetBed() const { return data.isHouseBuy == 1 ? houseBed.get() : containerBed.get(); }
+
+void GameManager::OnBuyHouse() { data.isHouseBuy = 1; }
+
+void GameManager::Load(GameData& gameData) {
+    isWorkingData = true;
+    Log::Info("Loading GM");
+    cash->infinity = false;
+    CashManager::cash = cash;
+    data = gameData.gameManagerSave;
+    CashManager::InitCash(data.cash == -1 ? dataContainer.startCash : static_cast<float>(data.cash));
+    if (data.isHouseBuy == 1)
+        Log::Info("GameManager: the house is bought; there is no house in this town to show it yet");
+    Log::Info("Loading GM is done");
+    isWorkingData = false;
+}
+
+void GameManager::Save(GameData& gameData) {
+    isWorkingData = true;
+    Log::Info("Saving GM");
+    // Without a money asset the loaded amount stays: nothing the player had is written over.
+    if (const std::optional<int> whole = CashManager::CashForSave()) data.cash = *whole;
+    gameData.gameManagerSave = data;
+    Log::Info("Saving GM is done");
+    isWorkingData = false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The town's money and house: loads and saves the game manager's sub-record, makes its money
+// asset the current one, and knows the two beds the player can wake up in.
+
+#include <memory>
+#include <string>
+
+#include "game/frame/bed_point.h"
+#include "game/frame/cash.h"
+#include "game/frame/data_container.h"
+#include "game/frame/game_data.h"
+#include "game/frame/i_saveable.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+class GameManager : public Component, public ISaveable {
+public:
+    using GameManagerSave = GameManager_GameManagerSave;
+
+    std::shared_ptr<Cash> cash = std::make_shared<Cash>();
+    bool isWorkingData = false;
+    GameManagerSave data;
+    // The house (MyHouse) is not in the town yet; its bought flag is kept in `data` meanwhile.
+    Ref<BedPoint> containerBed;
+    Ref<BedPoint> houseBed;
+    DataContainer dataContainer = DataContainer::Shipped();
+
+    // The house bed once the house is bought, else the container bed. Empty when the scene has
+    // no such bed.
+    BedPoint* GetBed() const;
+    void OnBuyHouse();
+
+    // ISaveable
+    std::string DataID() const override { return "Game"; }
+    bool IsWorkingData() const override { return isWorkingData; }
+    void SetIsWorkingData(bool value) override { isWorkingData = value; }
+    void Save(GameData& gameData) override;
+    void Load(GameData& gameData) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

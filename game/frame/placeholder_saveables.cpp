@@ -1,0 +1,44 @@
+#include "game/frame/placeholder_saveables.h"
+
+#include "game/frame/event_manager.h"
+#include "platform/core/log.h"
+
+void PlaceholderSaveable::Load(GameData&) { Log::Info(DataID() + ": not built yet; its saved state is kept as it is"); }
+
+void PlaceholderSaveable::Save(GameData&) {
+    Log::Info(DataID() + ": not built yet; its saved state is written back unchanged");
+}
+
+void Office::OnEnable() {
+    EventManager::OfficeEvents.Office.Add(this, [this] { return this; });
+}
+void Office::OnDisable() { EventManager::OfficeEvents.Office.Remove(this); }
+
+void TaxManager::OnEnable() {
+    EventManager::TaxEvents.TaxManager.Add(this, [this] { return this; });
+}
+void TaxManager::OnDisable() { EventManager::TaxEvents.TaxManager.Remove(this); }
+
+void BankManager::OnEnable() {
+    EventManager::BankManager.Add(this, [this] { return this; });
+}
+void BankManager::OnDisable() { EventManager::BankManager.Remove(this); }
+
+void PlayerInventory::OnEnable() {
+    EventManager::PlayerEvents.Inventory.Add(this, [this] { return this; });
+}
+void PlayerInventory::OnDisable() { EventManager::PlayerEvents.Inventory.Remove(this); }
+
+void DecorationManager::OnEnable() {
+    EventManager::DecorationManager.Add(this, [this] { return this; });
+}
+void DecorationManager::OnDisable() { EventManager::DecorationManager.Remove(this); }
+
+void TutorialManager::OnEnable() {
+    EventManager::TutorialManager.Add(this, [this] { return this; });
+}
+void TutorialManager::OnDisable() { EventManager::TutorialManager.Remove(this); }
+
+void TutorialManager::InitTutorial() { Log::Info("Tutorial: not built yet; the first day is not prepared"); }
+
+void TutorialManager::StartNewGameTut() { Log::Info("Tutorial: not built yet; no guided first day starts"); }

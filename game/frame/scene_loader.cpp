@@ -1,0 +1,72 @@
+#include "game/frame/scene_loader.h"
+
+#include <memory>
+
+#include "game/frame/tq_helper.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread_queue.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+
+void SceneLoader::Awake() {
+    if (Instance && Instance != this) {
+        duplicate_ = true;
+        // Outside a frame the object cannot go at once (the engine is still building it).
+        if (Engine::Get().inFrame()) {
+            Destroy(gameObject());
+        } else {
+            Ref<GameObject> self(gameObject());
+            MainThreadQueue::Enqueue([self] {
+                if (self) Destroy(self.get());
+            });
+        }
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(gameObject());
+    // The frame rate is the window's to set; there is no engine-wide target to give it here.
+    tips.Localize();
+}
+
+void SceneLoader::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SceneLoader::LoadScene(int buildIndex) {
+    if (duplicate_) return;
+    if (loading_) {
+        Log::Warning("SceneLoader: scene " + std::to_string(buildIndex) +
+                     " was asked for while another is loading; ignored");
+        return;
+    }
+    if (!SceneManager::IsRegistered(buildIndex)) {
+        Log::Error("SceneLoader: scene " + std::to_string(buildIndex) + " does not exist; nothing was loaded");
+        return;
+    }
+    Time::setTimeScale(1);
+    if (Application::isMobile()) Log::Info("SceneLoader: no advertising layer yet; the banner is not shown");
+    loading_ = true;
+    if (StartCoroutine(Loading(buildIndex)) == 0) {
+        loading_ = false;
+        Log::Error("SceneLoader: the loader is not active; scene " + std::to_string(buildIndex) + " was not loaded");
+    }
+}
+
+Routine SceneLoader::Loading(int buildIndex) {
+    if (Text* t = tipText.get()) t->text = tips.GetRandomString();
+    if (Image* bg = panelBG.get(); bg && !loadingBGs.empty()) bg->sprite = TQHelper::GetRandomItemToList(loadingBGs);
+    if (GameObject* panel = loadingPanel.get()) panel->SetActive(true);
+
+    co_await WaitForSecondsRealtime{0.5f};
+    std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(buildIndex);
+    // Polled by frames: g++ 12 destroys a WaitUntil temporary twice when its condition owns heap memory.
+    while (!op->isDone) co_await NextFrame{};
+    co_await WaitForSecondsRealtime{0.5f};
+    loading_ = false;
+}
+
+void SceneLoader::CloseLoadingPanel() {
+    if (GameObject* panel = loadingPanel.get()) panel->SetActive(false);
+}

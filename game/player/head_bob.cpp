@@ -1,0 +1,42 @@
+#include "game/player/head_bob.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/physics/character_body.h"
+
+void HeadBob::Start() {
+    if (!_controller) _controller = GetComponent<CharacterBody>();
+    if (GameObject* cam = _camera.get()) _startPos = cam->transform().localPosition();
+}
+
+glm::vec3 HeadBob::FootStepMotion() const {
+    const float t = Time::time();
+    return {std::cos(t * _frequency * 0.5f) * _amplitude * 2, std::sin(t * _frequency) * _amplitude, 0};
+}
+
+glm::vec3 HeadBob::FocusTarget() const {
+    const glm::vec3 body = transform().position();
+    const Transform& holder = _cameraHolder->transform();
+    return glm::vec3(body.x, body.y + holder.localPosition().y, body.z) + holder.forward() * 15.0f;
+}
+
+void HeadBob::Update() {
+    if (!_enable) return;
+    GameObject* cam = _camera.get();
+    if (!cam) return;
+    Transform& camera = cam->transform();
+    if (CharacterBody* body = _controller.get()) {
+        const glm::vec3 v = body->velocity();
+        if (glm::length(glm::vec3(v.x, 0, v.z)) >= _toggleSpeed)
+            camera.setLocalPosition(camera.localPosition() + FootStepMotion());
+    }
+    const glm::vec3 offset = camera.localPosition() - _startPos;
+    if (glm::dot(offset, offset) >= 1e-10f)
+        camera.setLocalPosition(camera.localPosition() - offset * std::min(Time::deltaTime(), 1.0f));
+    if (_cameraHolder) camera.LookAt(FocusTarget());
+}

@@ -1,0 +1,202 @@
+#include <map>
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/localization.h"
+#include "platform/core/templates.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
+
+#include "game/frame/auto_save_system.h"
+#include "game/frame/bed_point.h"
+#include "game/frame/cash_displayer.h"
+#include "game/frame/game_manager.h"
+#include "game/frame/game_saver.h"
+#include "game/frame/placeholder_saveables.h"
+#include "game/frame/skill_manager.h"
+#include "game/frame/time_manager.h"
+#include "game/frame/tq_helper.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/scene_data.h"
+#include "game/scenes/town_layout.h"
+#include "game/player/input_manager.h"
+#include "game/player/player_template.h"
+#include "game/scenes/scene_widgets.h"
+
+namespace {
+
+// Objects of one group sit under a root of that name; groups are made as they are first named.
+class Groups {
+public:
+    Transform* operator()(const std::string& group) {
+        if (group.empty()) return nullptr;
+        auto it = roots_.find(group);
+        if (it == roots_.end()) it = roots_.emplace(group, &GameObject::Create(group)->transform()).first;
+        return it->second;
+    }
+
+private:
+    std::map<std::string, Transform*> roots_;
+};
+
+Renderer::Shape ShapeOf(const std::string& shape) {
+    if (shape == "Plane") return Renderer::Shape::Plane;
+    if (shape == "Cylinder") return Renderer::Shape::Cylinder;
+    return Renderer::Shape::Box;
+}
+
+void BuildBox(const TownLayout::Box& box, Groups& groups) {
+    GameObject* go = GameObject::Create(box.name, groups(box.group));
+    Transform& t = go->transform();
+    t.setPosition(box.position);
+    t.setEulerAngles(glm::vec3(0, box.rotationY, 0));
+    t.setLocalScale(box.size);
+    Renderer* renderer = go->AddComponent<Renderer>();
+    renderer->shape = ShapeOf(box.shape);
+    renderer->material().setColor(TQHelper::GetColorByHex(box.color[0] == '#' ? box.color.substr(1) : box.color));
+    if (box.collider) go->AddComponent<BoxCollider>();
+}
+
+// Every named point, by name.
+std::map<std::string, GameObject*> BuildPoints(const TownLayout& layout, Groups& groups) {
+    std::map<std::string, GameObject*> points;
+    for (const TownLayout::Point& p : layout.points) {
+        GameObject* go = GameObject::Create(p.name, groups(p.group));
+        go->transform().SetPositionAndRotation(p.position, Transform::FromEuler(glm::vec3(0, p.rotationY, 0)));
+        points[p.name] = go;
+    }
+    return points;
+}
+
+// The real Bed replaces this: for now a bed is where its exit point is.
+BedPoint* MakeBed(GameObject* bed, GameObject* exit) {
+    exit->transform().SetParent(&bed->transform(), true);
+    BedPoint* point = bed->AddComponent<BedPoint>();
+    point->exitPoint = exit;
+    return point;
+}
+
+struct Hud {
+    Text* clockText = nullptr;
+    Text* dayText = nullptr;
+    GameObject* savePanel = nullptr;
+    GameObject* skillPointPanel = nullptr;
+    GameObject* sleepPanel = nullptr;
+    Text* spendText = nullptr;
+    Text* earningText = nullptr;
+    Text* resultText = nullptr;
+    Button* nextDayBttn = nullptr;
+    Text* newDayLoadingText = nullptr;
+};
+
+// The few texts the frame's managers write to; the interface manager's panels take them over.
+Hud BuildHud() {
+    Hud hud;
+    Transform* top = &SceneWidgets::MakeCanvas("TownCanvas")->transform();
+    hud.clockText = SceneWidgets::MakeText(top, "clockText", "", glm::vec2(820, 500), glm::vec2(240, 50));
+    hud.dayText = SceneWidgets::MakeText(top, "dayText", "", glm::vec2(820, 450), glm::vec2(240, 50), 24);
+    Text* cash = SceneWidgets::MakeText(top, "cashText", "", glm::vec2(820, 400), glm::vec2(240, 50));
+    cash->gameObject()->AddComponent<CashDisplayer>()->text = cash;
+
+    hud.savePanel = SceneWidgets::MakePanel(top, "savePanel", glm::vec2(820, -480), glm::vec2(240, 60));
+    SceneWidgets::MakeText(&hud.savePanel->transform(), "savingText", Localization::Get("town_saving"), glm::vec2(0),
+                           glm::vec2(240, 60));
+    hud.savePanel->SetActive(false);
+
+    hud.skillPointPanel = SceneWidgets::MakePanel(top, "skillPointPanel", glm::vec2(-820, 480), glm::vec2(240, 60));
+    SceneWidgets::MakeText(&hud.skillPointPanel->transform(), "skillPointText", Localization::Get("skill_skillPoint"),
+                           glm::vec2(0), glm::vec2(240, 60), 24);
+    hud.skillPointPanel->SetActive(false);
+
+    hud.sleepPanel = SceneWidgets::MakePanel(top, "sleepPanel", glm::vec2(0), glm::vec2(900, 600));
+    Transform* sleep = &hud.sleepPanel->transform();
+    SceneWidgets::MakeText(sleep, "sleepTitle", Localization::Get("sleep_title"), glm::vec2(0, 240), glm::vec2(800, 60),
+                           36);
+    hud.spendText = SceneWidgets::MakeText(sleep, "spendText", "", glm::vec2(0, 120), glm::vec2(600, 50));
+    hud.earningText = SceneWidgets::MakeText(sleep, "earningText", "", glm::vec2(0, 60), glm::vec2(600, 50));
+    hud.resultText = SceneWidgets::MakeText(sleep, "resultText", "", glm::vec2(0, 0), glm::vec2(600, 50));
+    hud.newDayLoadingText = SceneWidgets::MakeText(sleep, "newDayLoadingText", Localization::Get("sleep_newDayLoading"),
+                                                   glm::vec2(0, -120), glm::vec2(600, 50));
+    hud.nextDayBttn = SceneWidgets::MakeButton(sleep, "nextDayBttn", Localization::Get("sleep_nextDayBttn"),
+                                               glm::vec2(0, -220), glm::vec2(360, 70), nullptr);
+    hud.sleepPanel->SetActive(false);
+    return hud;
+}
+
+}  // namespace
+
+void BuildTownScene() {
+    const TownLayout& layout = TownLayout::Shipped();
+    const TownManagersData settings = TownManagersData::Shipped();
+
+    Groups groups;
+    for (const TownLayout::Box& box : layout.boxes) BuildBox(box, groups);
+    std::map<std::string, GameObject*> points = BuildPoints(layout, groups);
+    auto point = [&points](const std::string& name) -> GameObject* {
+        auto it = points.find(name);
+        return it == points.end() ? nullptr : it->second;
+    };
+
+    GameObject* sunObject = GameObject::Create("Sun");
+    Light* sun = sunObject->AddComponent<Light>();
+    sun->type = Light::Type::Directional;
+    sun->shadows = true;
+    sunObject->transform().setEulerAngles(settings.sunDayEuler);
+
+    // The player stands at the tutorial start until the saver places it.
+    if (GameObject* start = point("playerTutorialSP"))
+        Templates::Instantiate(PlayerTemplate::kName, start->transform().position(), start->transform().rotation());
+    else
+        Templates::Instantiate(PlayerTemplate::kName);
+
+    // Control modes: the saver holds the player in Sleep while loading, through this.
+    GameObject::Create("InputManager")->AddComponent<InputManager>();
+
+    const Hud hud = BuildHud();
+
+    GameManager* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    if (GameObject* bed = point("containerBed"); bed && point("containerBedExit"))
+        gameManager->containerBed = MakeBed(bed, point("containerBedExit"));
+    if (GameObject* bed = point("houseBed"); bed && point("houseBedExit"))
+        gameManager->houseBed = MakeBed(bed, point("houseBedExit"));
+
+    // The managers that are not built yet keep their place in the saver's order.
+    GameObject::Create("Office")->AddComponent<Office>();
+    GameObject::Create("TaxManager")->AddComponent<TaxManager>();
+    GameObject::Create("BankManager")->AddComponent<BankManager>();
+    GameObject::Create("PlayerInventory")->AddComponent<PlayerInventory>();
+    GameObject::Create("DecorationManager")->AddComponent<DecorationManager>();
+    GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+
+    SkillManager* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+    skills->skillPointPanel = hud.skillPointPanel;
+
+    TimeManager* time = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    time->clockText = hud.clockText;
+    time->dayText = hud.dayText;
+    time->sun = sun;
+    time->dayRot = Transform::FromEuler(settings.sunDayEuler);
+    time->nightRot = Transform::FromEuler(settings.sunNightEuler);
+    time->sleepPanel = hud.sleepPanel;
+    time->spendText = hud.spendText;
+    time->earningText = hud.earningText;
+    time->resultText = hud.resultText;
+    time->nextDayBttn = hud.nextDayBttn;
+    time->newDayLoadingText = hud.newDayLoadingText;
+
+    GameSaver* saver = GameObject::Create("GameSaver")->AddComponent<GameSaver>();
+    saver->savePanel = hud.savePanel;
+    saver->playerTutorialSP = point("playerTutorialSP");
+    saver->isEditor = settings.isEditor;
+    saver->busyTimeout = settings.busyTimeout;
+    saver->hasTownBounds = true;
+    saver->townMin = layout.boundsMin;
+    saver->townMax = layout.boundsMax;
+
+    AutoSaveSystem* autoSave = GameObject::Create("AutoSaveSystem")->AddComponent<AutoSaveSystem>();
+    autoSave->time = settings.autoSaveInterval;
+}

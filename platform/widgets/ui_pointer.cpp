@@ -1,0 +1,207 @@
+#include "platform/widgets/ui_pointer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/pointer_events.h"
+#include "platform/widgets/ui_query.h"
+
+namespace {
+struct PointerState {
+    Ref<Selectable> hovered;
+    Ref<Selectable> pressed;
+    Ref<Slider> dragging;
+    Ref<Dropdown> open;
+    Ref<InputField> focused;
+};
+
+PointerState& S() {
+    static PointerState state;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::Get().AddResetHook([] { UIPointer::Reset(); });
+    }
+    return state;
+}
+
+bool canPress(Selectable* s) { return s && UIQuery::CanPress(s->gameObject()); }
+
+void setSliderFromPoint(Slider* slider, glm::vec2 point, glm::vec2 screen) {
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    const LaidOutWidget* entry = RectLayout::Find(layout, slider->gameObject());
+    if (!entry) return;
+    const float width = entry->rect.size().x;
+    const float t = width > 0 ? std::clamp((point.x - entry->rect.min.x) / width, 0.0f, 1.0f) : 0.0f;
+    slider->setValue(slider->minValue + t * (slider->maxValue - slider->minValue));
+}
+
+void endEditing() {
+    PointerState& s = S();
+    Ref<InputField> field = s.focused;
+    s.focused.reset();
+    if (field && !field->isDestroying()) field->EndEdit();
+}
+
+// An open list goes away when its dropdown can no longer be used.
+Dropdown* liveDropdown() {
+    PointerState& s = S();
+    if (s.open && !canPress(s.open.get())) s.open.reset();
+    return s.open.get();
+}
+}  // namespace
+
+Selectable* UIPointer::SelectableOf(GameObject* hit) {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (Selectable* s = t->gameObject()->GetComponent<Selectable>()) return s;
+    return nullptr;
+}
+
+std::vector<UIRect> UIPointer::DropdownItemRects(const UIRect& dropdown, int count, glm::vec2 screen) {
+    std::vector<UIRect> out;
+    const float h = dropdown.size().y;
+    const bool above = dropdown.min.y - h * static_cast<float>(count) < 0 &&
+                       dropdown.max.y + h * static_cast<float>(count) <= screen.y;
+    for (int i = 0; i < count; ++i) {
+        const float fi = static_cast<float>(i);
+        if (above)
+            out.push_back({{dropdown.min.x, dropdown.max.y + fi * h}, {dropdown.max.x, dropdown.max.y + (fi + 1) * h}});
+        else
+            out.push_back({{dropdown.min.x, dropdown.min.y - (fi + 1) * h}, {dropdown.max.x, dropdown.min.y - fi * h}});
+    }
+    return out;
+}
+
+bool UIPointer::Press(glm::vec2 point, glm::vec2 screen, int button) {
+    PointerState& s = S();
+    {
+        Ref<GameObject> under(RectLayout::Pick(RectLayout::Layout(screen), point));
+        Pointer::MoveTo(under.get());
+        Pointer::Down(button);
+        if (button != 0) return static_cast<bool>(under);
+    }
+    // Laid out again: a pointer-down listener may have changed the tree.
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    s.pressed.reset();
+    s.dragging.reset();
+
+    if (Dropdown* dd = liveDropdown()) {
+        s.open.reset();
+        if (const LaidOutWidget* entry = RectLayout::Find(layout, dd->gameObject())) {
+            const std::vector<UIRect> items =
+                DropdownItemRects(entry->rect, static_cast<int>(dd->options.size()), screen);
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i].Contains(point)) {
+                    dd->setValue(static_cast<int>(i));
+                    break;
+                }
+        }
+        return true;  // the open list takes the press, wherever it lands
+    }
+
+    GameObject* hit = RectLayout::Pick(layout, point);
+    Ref<Selectable> held(SelectableOf(hit));
+    // Pressing anywhere but the field ends its editing; its listeners may change the tree.
+    if (s.focused && s.focused.get() != held.get()) endEditing();
+    if (!hit) return false;
+    Selectable* target = held.get();
+    if (!canPress(target)) return true;  // a panel or a switched-off control takes it
+
+    if (auto* slider = dynamic_cast<Slider*>(target)) {
+        s.dragging = slider;
+        Ref<Slider> keep(slider);
+        setSliderFromPoint(slider, point, screen);
+        if (keep) s.pressed = slider;
+    } else if (auto* field = dynamic_cast<InputField*>(target)) {
+        s.focused = field;
+    } else {
+        s.pressed = target;
+    }
+    return true;
+}
+
+void UIPointer::Move(glm::vec2 point, glm::vec2 screen) {
+    PointerState& s = S();
+    if (s.dragging) {
+        if (canPress(s.dragging.get()))
+            setSliderFromPoint(s.dragging.get(), point, screen);
+        else
+            s.dragging.reset();
+    }
+    GameObject* under = RectLayout::Pick(RectLayout::Layout(screen), point);
+    Selectable* over = SelectableOf(under);
+    s.hovered = canPress(over) ? over : nullptr;
+    Pointer::MoveTo(under);
+}
+
+void UIPointer::Release(glm::vec2 point, glm::vec2 screen) {
+    PointerState& s = S();
+    s.dragging.reset();
+    Ref<Selectable> was = s.pressed;
+    s.pressed.reset();
+    if (!was || dynamic_cast<Slider*>(was.get())) return;
+    Selectable* over = SelectableOf(RectLayout::Pick(RectLayout::Layout(screen), point));
+    if (over != was.get()) return;  // released elsewhere: no click
+    if (auto* dd = dynamic_cast<Dropdown*>(over)) {
+        if (canPress(dd)) s.open = dd;
+        return;
+    }
+    UIQuery::Click(over->gameObject());
+}
+
+bool UIPointer::editingText() {
+    PointerState& s = S();
+    if (s.focused && !canPress(s.focused.get())) s.focused.reset();
+    return static_cast<bool>(s.focused);
+}
+
+void UIPointer::TypeText(std::string_view utf8) {
+    if (!editingText()) return;
+    InputField* field = S().focused.get();
+    field->SetTextAndNotify(field->text + std::string(utf8));
+}
+
+void UIPointer::Backspace() {
+    if (!editingText()) return;
+    InputField* field = S().focused.get();
+    std::string text = field->text;
+    if (text.empty()) return;
+    // Remove a whole UTF-8 letter: continuation bytes are 10xxxxxx.
+    size_t cut = text.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.erase(cut);
+    field->SetTextAndNotify(std::move(text));
+}
+
+void UIPointer::Submit() {
+    if (editingText()) endEditing();
+}
+
+bool UIPointer::Cancel() {
+    PointerState& s = S();
+    if (liveDropdown()) {
+        s.open.reset();
+        return true;
+    }
+    if (editingText()) {
+        endEditing();
+        return true;
+    }
+    return false;
+}
+
+Selectable* UIPointer::hovered() {
+    PointerState& s = S();
+    if (s.hovered && !canPress(s.hovered.get())) s.hovered.reset();
+    return s.hovered.get();
+}
+Selectable* UIPointer::pressed() { return S().pressed.get(); }
+Dropdown* UIPointer::openDropdown() { return liveDropdown(); }
+InputField* UIPointer::focusedField() { return editingText() ? S().focused.get() : nullptr; }
+
+void UIPointer::Reset() {
+    PointerState& s = S();
+    s = PointerState{};
+}
