@@ -2,30 +2,19 @@
 
 #include <memory>
 
+#include "game/frame/single_instance.h"
 #include "game/frame/tq_helper.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/core/main_thread_queue.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 
 void SceneLoader::Awake() {
-    if (Instance && Instance != this) {
+    if (!ClaimSingleInstance(Instance, this)) {
         duplicate_ = true;
-        // Outside a frame the object cannot go at once (the engine is still building it).
-        if (Engine::Get().inFrame()) {
-            Destroy(gameObject());
-        } else {
-            Ref<GameObject> self(gameObject());
-            MainThreadQueue::Enqueue([self] {
-                if (self) Destroy(self.get());
-            });
-        }
         return;
     }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
     // The frame rate is the window's to set; there is no engine-wide target to give it here.
     tips.Localize();
 }

@@ -1,4 +1,5 @@
 #include "game/frame/settings_manager.h"
+#include "game/frame/single_instance.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,7 +12,6 @@
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
-#include "platform/core/main_thread_queue.h"
 #include "platform/render/quality_settings.h"
 
 namespace {
@@ -36,22 +36,10 @@ SettingsManager* SettingsManager::Instance() {
 }
 
 void SettingsManager::Awake() {
-    if (instance && instance != this) {
+    if (!ClaimSingleInstance(instance, this)) {
         duplicate_ = true;
-        // Destroying its own object from inside Awake would free it under the engine's feet
-        // outside a frame; a frame's end is the safe moment.
-        if (Engine::Get().inFrame()) {
-            Destroy(gameObject());
-        } else {
-            Ref<GameObject> self(gameObject());
-            MainThreadQueue::Enqueue([self] {
-                if (self) Destroy(self.get());
-            });
-        }
         return;
     }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     Log::Info(Application::persistentDataPath().string());
 }
 
