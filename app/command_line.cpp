@@ -19,7 +19,11 @@ std::string UsageText() {
            "                    (default: $XDG_DATA_HOME/torvane or ~/.local/share/torvane)\n"
            "  --seed N          seed of the game's random source (a whole number)\n"
            "  --frames N        stop after N frames\n"
-           "  --script FILE     drive a headless run with the commands of FILE\n"
+           "  --script FILE     drive a run with the commands of FILE\n"
+           "  --screenshot FILE write a PNG of the last frame (frame N of --frames N, else the\n"
+           "                    first) to FILE and exit; needs the window\n"
+           "  --window-size WxH open the window at this size and keep it there (default\n"
+           "                    1280x720, then as the settings say)\n"
            "  --help            show this text\n";
 }
 
@@ -64,10 +68,30 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value("a file");
             if (!v) return r;
             r.options.script = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file");
+            if (!v) return r;
+            r.options.screenshot = *v;
+        } else if (a == "--window-size") {
+            const std::string* v = value("a size such as 1280x720");
+            if (!v) return r;
+            const size_t x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseWhole(v->substr(0, x), w) || !parseWhole(v->substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384) {
+                r.error = "--window-size needs a size such as 1280x720 (64 to 16384 each way), not '" + *v + "'";
+                return r;
+            }
+            r.options.windowSize = std::make_pair(w, h);
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
         }
+    }
+    if (r.options.screenshot && r.options.headless) {
+        r.error = "--screenshot needs the window; it cannot be used with --headless";
+    } else if (r.options.screenshot && r.options.frames && *r.options.frames < 1) {
+        r.error = "--screenshot needs at least one frame (--frames 1 or more)";
     }
     return r;
 }

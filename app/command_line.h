@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct AppOptions {
@@ -13,6 +14,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::optional<long long> frames;  // stop after this many frames
     std::optional<std::string> script;
+    std::optional<std::string> screenshot;  // PNG of the last frame, then exit (the window only)
+    std::optional<std::pair<int, int>> windowSize;
 };
 
 struct CommandLineResult {

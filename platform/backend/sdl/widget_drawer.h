@@ -1,0 +1,35 @@
+#pragma once
+// Draws the widget trees through an ImGui draw list at the rects RectLayout computes: images as
+// plain coloured rects (no art yet) with their fill, texts with their markup, and a plain look for
+// the controls that have no image of their own. An open dropdown list goes on top of everything.
+
+#include <glm/glm.hpp>
+
+#include "platform/core/color.h"
+#include "platform/widgets/rect_layout.h"
+
+struct ImDrawList;
+class FontLibrary;
+class Text;
+
+class WidgetDrawer {
+public:
+    explicit WidgetDrawer(const FontLibrary& fonts) : fonts_(fonts) {}
+
+    // `screen` in window pixels; `seconds` drives the caret's blink.
+    void Draw(ImDrawList& list, glm::vec2 screen, double seconds);
+    void DrawCrossHair(ImDrawList& list, glm::vec2 screen);
+    // A Text's markup laid out in a rect (y down, ImGui's space) and drawn; `scale` is pixels per
+    // canvas unit (font sizes are in canvas units).
+    void DrawText(ImDrawList& list, const Text& text, glm::vec2 topLeft, glm::vec2 size, float alpha, float scale);
+
+private:
+    void drawEntry(ImDrawList& list, const LaidOutWidget& entry, double seconds);
+    void drawOpenList(ImDrawList& list);
+    void label(ImDrawList& list, const char* utf8, glm::vec2 topLeft, glm::vec2 size, float fontSize, Color color,
+               bool centred);
+
+    const FontLibrary& fonts_;
+    glm::vec2 screen_{0.0f};
+    std::vector<LaidOutWidget> layout_;
+};

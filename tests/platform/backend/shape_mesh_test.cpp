@@ -1,0 +1,46 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+
+#include "platform/backend/sdl/shape_mesh.h"
+
+TEST(ShapeMeshTest, EveryShapeHasItsUnitSizeAndSoundTriangles) {
+    struct Case {
+        Renderer::Shape shape;
+        glm::vec3 low, high;
+    };
+    const Case cases[] = {
+        {Renderer::Shape::Box, glm::vec3(-0.5f), glm::vec3(0.5f)},
+        {Renderer::Shape::Sphere, glm::vec3(-0.5f), glm::vec3(0.5f)},
+        {Renderer::Shape::Cylinder, glm::vec3(-0.5f), glm::vec3(0.5f)},
+        {Renderer::Shape::Capsule, {-0.25f, -0.5f, -0.25f}, {0.25f, 0.5f, 0.25f}},
+        {Renderer::Shape::Plane, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        const ShapeMesh mesh = BuildShapeMesh(c.shape);
+        ASSERT_GT(mesh.vertexCount(), 3);
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        glm::vec3 low(1e9f), high(-1e9f);
+        for (int v = 0; v < mesh.vertexCount(); ++v) {
+            const float* f = &mesh.vertices[static_cast<size_t>(v) * 6];
+            const glm::vec3 p(f[0], f[1], f[2]), n(f[3], f[4], f[5]);
+            low = glm::min(low, p);
+            high = glm::max(high, p);
+            EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(low[axis], c.low[axis], 1e-4f) << static_cast<int>(c.shape);
+            EXPECT_NEAR(high[axis], c.high[axis], 1e-4f) << static_cast<int>(c.shape);
+        }
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            ASSERT_LT(mesh.indices[i + 2], static_cast<uint32_t>(mesh.vertexCount()));
+            // No triangle of zero area (they would only cost time).
+            auto at = [&](size_t k) {
+                const float* f = &mesh.vertices[static_cast<size_t>(mesh.indices[k]) * 6];
+                return glm::vec3(f[0], f[1], f[2]);
+            };
+            EXPECT_GT(glm::length(glm::cross(at(i + 1) - at(i), at(i + 2) - at(i))), 1e-7f);
+        }
+    }
+}
