@@ -71,12 +71,14 @@ protected:
     void OnDisable() override;
 };
 
-// Stands in for the tutorial: isTutorialDone is kept, and a new game gets no guided first day.
+// Stands in for the tutorial: isTutorialDone is kept, and a new game gets no guided first day;
+// instead the day simply starts.
 class TutorialManager : public PlaceholderSaveable {
 public:
     std::string DataID() const override { return "Tutorial"; }
 
-    // Called by the game saver on the new-game road; both only log.
+    // Called by the game saver on the new-game road. InitTutorial only logs; StartNewGameTut
+    // unlocks the clock, starts the day as the next-day button does and gives the player control.
     void InitTutorial();
     void StartNewGameTut();
 

@@ -4,7 +4,9 @@
 
 #include "game/cars/cars_data.h"
 #include "game/frame/save_manager.h"
+#include "game/player/input_reader.h"
 #include "game/player/player_template.h"
+#include "game/scenes/car_template.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/town_layout.h"
 
@@ -25,7 +27,12 @@ bool BootGame() {
         Log::Error("The town cannot be built: " + *problem);
         return false;
     }
+    if (const std::optional<std::string> problem = InputReader::LoadShipped()) {
+        Log::Error("The input actions cannot be used: " + *problem);
+        return false;
+    }
     PlayerTemplate::Register();
+    RegisterCarTemplates(CarsData::Shipped());
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);

@@ -17,11 +17,13 @@
 #include "game/frame/game_manager.h"
 #include "game/frame/game_saver.h"
 #include "game/frame/placeholder_saveables.h"
+#include "game/frame/pool_manager.h"
 #include "game/frame/skill_manager.h"
 #include "game/frame/time_manager.h"
 #include "game/frame/tq_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_data.h"
+#include "game/scenes/town_interface.h"
 #include "game/scenes/town_layout.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_template.h"
@@ -156,7 +158,13 @@ void BuildTownScene() {
     // Control modes: the saver holds the player in Sleep while loading, through this.
     GameObject::Create("InputManager")->AddComponent<InputManager>();
 
+    // Cars that leave the world wait here, inactive, to be used again.
+    PoolManager* pool = GameObject::Create("PoolManager")->AddComponent<PoolManager>();
+    pool->carParent = GameObject::Create("Pool Cars", &pool->transform());
+    pool->fakeCarParent = GameObject::Create("Pool Fake Cars", &pool->transform());
+
     const Hud hud = BuildHud();
+    BuildTownInterface();
 
     GameManager* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     if (GameObject* bed = point("containerBed"); bed && point("containerBedExit"))

@@ -79,10 +79,11 @@ TEST_F(GameSaverTest, NewGameFromAnEmptyFolderLoadsEveryManagerInOrderThenTakesT
     EXPECT_FLOAT_EQ(Money(), 7500);
     ExpectNear(Player()->transform().position(), PointOf("playerTutorialSP"));
     TimeManager* time = FindObjectOfType<TimeManager>();
-    EXPECT_FLOAT_EQ(time->clock, 7);
-    EXPECT_TRUE(time->isLock) << "the first day waits for the tutorial";
-    // Until the tutorial takes over, the player stays in the sleep mode set at the start.
-    EXPECT_EQ(InputManager::Instance->currentInput, InputManager::InputType::Sleep);
+    // The tutorial's stand-in starts the first day at once: the clock runs from 7 and the player
+    // has control (the clock has run for the 2 s before "START GAME!").
+    EXPECT_NEAR(time->clock, 7, 0.1f);
+    EXPECT_FALSE(time->isLock);
+    EXPECT_EQ(InputManager::Instance->currentInput, InputManager::InputType::Player);
     EXPECT_FALSE(Saver()->isLoading);
     EXPECT_FALSE(std::filesystem::exists(SaveManager::SavePath())) << "loading alone writes nothing";
 }

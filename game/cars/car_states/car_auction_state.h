@@ -1,0 +1,13 @@
+#pragma once
+// The car stands in an auction room until somebody wins it.
+
+#include "game/cars/car_state_base.h"
+
+class CarAuctionState : public CarStateBase {
+public:
+    explicit CarAuctionState(Car* car) : CarStateBase(car, "CarAuctionState") {}
+    void OnEnter() override { AuctionEnter(); }
+    void AuctionEnter();
+    // The winner's car is bought in place; the auction takes the money.
+    void OnBuy(float price);
+};

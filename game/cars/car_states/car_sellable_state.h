@@ -1,0 +1,38 @@
+#pragma once
+// The player has put an owned car up for sale: walk-in customers are scheduled for it until it is
+// sold or taken off sale.
+
+#include <functional>
+#include <vector>
+
+#include "game/cars/car_state_base.h"
+#include "game/cars/car_states/customer_data.h"
+
+class Customer;
+
+class CarSellableState : public CarStateBase {
+public:
+    using CustomerData = CustomerManager_CustomerData;
+    explicit CarSellableState(Car* car) : CarStateBase(car, "CarSellableState") {}
+
+    std::vector<Customer*> toComesCustomers;
+    std::vector<CustomerData> customerTimes;  // sorted by comeTime
+    int minCustomer = 0;
+    int maxCustomer = 0;
+
+    // The customer manager's visit planner; the rule of CreateCustomerData until it is replaced.
+    static inline std::function<CustomerData(Car*, float, float, bool, float)> createCustomerData =
+        &::CreateCustomerData;
+
+    // False (nothing changed) outside the sale area, when already on sale, or for a price of 0 or
+    // less (logged).
+    bool ToSell(float price);
+    void UpdateCustomerTime(float now);
+    void AddCustomer(Customer* customer);
+    void AllCustomerToFree();
+    void OnSell(float price);
+    void UnSell();
+
+    // The customers' price window of the car: [low, high].
+    static void PriceWindow(const class CarData& data, float& low, float& high);
+};
