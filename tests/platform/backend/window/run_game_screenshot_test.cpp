@@ -60,3 +60,52 @@ TEST(RunGameWindowTest, ARunThatEndsBeforeTheFrameWritesNoScreenshotAndSaysSo) {
     EXPECT_EQ(RunGame(options), 4);
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
+
+namespace {
+// Counts the pixels that are clearly not the colour of the top-left corner (the sky).
+int pixelsApartFromTheSky(const ScreenImage& image) {
+    const Color sky = image.Pixel(2, 2);
+    int drawn = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Color c = image.Pixel(x, y);
+            drawn += std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b) > 0.3f;
+        }
+    return drawn;
+}
+
+ScreenImage shotAfter(const char* name, const std::string& scriptText, int frame) {
+    const std::filesystem::path dir = freshFolder(name);
+    const std::filesystem::path script = dir / "road.script";
+    std::ofstream(script) << scriptText;
+    const std::filesystem::path shot = dir / "shot.png";
+    const AppOptions options =
+        parse({"--data-dir", (dir / "data").string(), "--frames", std::to_string(frame), "--window-size", "480x270",
+               "--script", script.string(), "--screenshot", shot.string()});
+    EXPECT_EQ(RunGame(options), 0);
+    return ReadPng(shot);
+}
+}  // namespace
+
+TEST(RunGameWindowTest, TheMainMenuIsDrawn) {
+    Log::SetEcho(false);
+    Log::ClearCapture();
+    const ScreenImage image = shotAfter("menu", "click nextSceneBttn\nwait 5\n", 60);
+    ASSERT_EQ(image.width, 480);
+    EXPECT_TRUE(Log::Contains("MainMenu"));
+    EXPECT_GT(pixelsApartFromTheSky(image), 200);  // the menu's panels and texts
+}
+
+TEST(RunGameWindowTest, TheTownIsDrawnAfterANewGame) {
+    Log::SetEcho(false);
+    Log::ClearCapture();
+    const ScreenImage image =
+        shotAfter("town", "click nextSceneBttn\nframes 5\nclick NextInfo\nclick NewGame\nwait 20\n", 900);
+    ASSERT_EQ(image.width, 480);
+    EXPECT_TRUE(Log::Contains("START GAME!"));
+    // Sky above, the ground below it: the bottom middle is not sky.
+    const Color sky = image.Pixel(image.width / 2, 2);
+    const Color ground = image.Pixel(image.width / 2, image.height - 3);
+    EXPECT_GT(sky.b, sky.r + 0.2f);
+    EXPECT_GT(std::abs(ground.b - sky.b) + std::abs(ground.r - sky.r), 0.2f);
+}
