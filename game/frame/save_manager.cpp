@@ -10,6 +10,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
+#include "platform/core/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -18,63 +19,6 @@ namespace {
 std::string g_key;  // the scrambling key in use; empty until loaded
 
 std::string Milestone(std::string_view text) { return TQHelper::Color(TQHelper::Bold(text), "green"); }
-
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// Decodes one code point at p (advanced past it); false on anything that is not strict UTF-8.
-bool DecodeUtf8(const unsigned char*& p, const unsigned char* end, char32_t& cp) {
-    const unsigned char b0 = *p;
-    if (b0 < 0x80) {
-        cp = b0;
-        ++p;
-        return true;
-    }
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (b0 < 0xC2) return false;            // stray continuation or overlong 2-byte form
-    if (b0 < 0xE0) {
-        length = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 < 0xF0) {
-        length = 3;
-        cp = b0 & 0x0F;
-        if (b0 == 0xE0) low = 0xA0;   // overlong
-        if (b0 == 0xED) high = 0x9F;  // surrogates
-    } else if (b0 < 0xF5) {
-        length = 4;
-        cp = b0 & 0x07;
-        if (b0 == 0xF0) low = 0x90;   // overlong
-        if (b0 == 0xF4) high = 0x8F;  // past U+10FFFF
-    } else {
-        return false;
-    }
-    if (static_cast<std::size_t>(end - p) < length) return false;
-    if (p[1] < low || p[1] > high) return false;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(p[i])) return false;
-        cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    p += length;
-    return true;
-}
-
-void EncodeUtf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 std::optional<std::string> CheckKey(const Json& file) {
     if (!file.is_object() || !file.contains("lockNumber")) return "it has no \"lockNumber\"";
@@ -205,7 +149,7 @@ std::optional<std::string> SaveManager::LockFile(std::string_view utf8) {
         }
         const auto* start = p;
         char32_t cp;
-        if (!DecodeUtf8(p, end, cp)) return std::nullopt;
+        if (!Utf8DecodeOne(p, end, cp)) return std::nullopt;
         if (cp < 0x10000) {
             cp ^= next();
         } else {
@@ -217,7 +161,7 @@ std::optional<std::string> SaveManager::LockFile(std::string_view utf8) {
         }
         // The scrambled character has the byte length of the original (see the header).
         std::string encoded;
-        EncodeUtf8(cp, encoded);
+        Utf8Append(cp, encoded);
         if (encoded.size() != static_cast<std::size_t>(p - start)) return std::nullopt;
         o = std::copy(encoded.begin(), encoded.end(), o);
     }
@@ -231,7 +175,7 @@ std::optional<std::u16string> SaveManager::Utf8ToUtf16(std::string_view utf8) {
     const auto* end = p + utf8.size();
     while (p != end) {
         char32_t cp;
-        if (!DecodeUtf8(p, end, cp)) return std::nullopt;
+        if (!Utf8DecodeOne(p, end, cp)) return std::nullopt;
         if (cp < 0x10000) {
             out.push_back(static_cast<char16_t>(cp));
         } else {
@@ -248,11 +192,11 @@ std::string SaveManager::Utf16ToUtf8(std::u16string_view utf16) {
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         char32_t u = utf16[i];
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-            EncodeUtf8(0x10000 + ((u - 0xD800) << 10) + (utf16[++i] - 0xDC00), out);
+            Utf8Append(0x10000 + ((u - 0xD800) << 10) + (utf16[++i] - 0xDC00), out);
         } else if (u >= 0xD800 && u <= 0xDFFF) {
-            EncodeUtf8(0xFFFD, out);
+            Utf8Append(0xFFFD, out);
         } else {
-            EncodeUtf8(u, out);
+            Utf8Append(u, out);
         }
     }
     return out;

@@ -7,6 +7,7 @@
 // brackets is text (as Text::StripMarkup sees it). A colour or size the drawer cannot read keeps
 // the surrounding one.
 
+#include "platform/core/utf8.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,6 @@ std::vector<TextRun> ParseRichText(std::string_view markup, Color baseColor, flo
 std::optional<Color> ParseColorValue(std::string_view value);
 
 std::u32string DecodeUtf8(std::string_view text);  // bad bytes become U+FFFD
-std::string EncodeUtf8(std::u32string_view text);
 
 // Reverses runs of right-to-left letters (Arabic, Hebrew) with the spaces and marks between them,
 // keeping digits inside them in reading order, so that a left-to-right drawer shows "ر.س" right.
