@@ -5,6 +5,7 @@
 
 #include "game/frame/event_manager.h"
 #include "game/frame/game_manager.h"
+#include "game/business/office.h"
 #include "game/frame/placeholder_saveables.h"
 #include "game/frame/save_manager.h"
 #include "game/frame/scene_loader.h"

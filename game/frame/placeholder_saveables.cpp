@@ -11,11 +11,6 @@ void PlaceholderSaveable::Save(GameData&) {
     Log::Info(DataID() + ": not built yet; its saved state is written back unchanged");
 }
 
-void Office::OnEnable() {
-    EventManager::OfficeEvents.Office.Add(this, [this] { return this; });
-}
-void Office::OnDisable() { EventManager::OfficeEvents.Office.Remove(this); }
-
 void TaxManager::OnEnable() {
     EventManager::TaxEvents.TaxManager.Add(this, [this] { return this; });
 }

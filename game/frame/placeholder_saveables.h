@@ -21,16 +21,6 @@ public:
     void Load(GameData& gameData) override;
 };
 
-// Stands in for the office (owned and on-sale cars, upgrades): officeData is kept.
-class Office : public PlaceholderSaveable {
-public:
-    std::string DataID() const override { return "Office"; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 // Stands in for the taxes: taxSave is kept.
 class TaxManager : public PlaceholderSaveable {
 public:

@@ -16,6 +16,7 @@
 #include "game/frame/cash_displayer.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_saver.h"
+#include "game/business/office.h"
 #include "game/frame/placeholder_saveables.h"
 #include "game/frame/pool_manager.h"
 #include "game/frame/skill_manager.h"
@@ -172,8 +173,9 @@ void BuildTownScene() {
     if (GameObject* bed = point("houseBed"); bed && point("houseBedExit"))
         gameManager->houseBed = MakeBed(bed, point("houseBedExit"));
 
-    // The managers that are not built yet keep their place in the saver's order.
-    GameObject::Create("Office")->AddComponent<Office>();
+    // The saveable managers, in the saver's order; those not built yet are stand-ins that keep
+    // their part of the save as it was read.
+    GameObject::Create("Office")->AddComponent<Office>()->SetParkingSpots(layout.PointsStartingWith("parking_"));
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
     GameObject::Create("PlayerInventory")->AddComponent<PlayerInventory>();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/business/office.h"
 #include "game/frame/auto_save_system.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
@@ -107,7 +108,9 @@ TEST_F(GameSaverTest, SaveWritesTheStateWithFirstLoginAndKeepsTheRecordsOfManage
     EXPECT_EQ(saved.gameManagerSave.cash, 7750) << "the fraction is dropped";
     ExpectNear(saved.playerPos, walked);
     EXPECT_EQ(saved.saveDate, GameData::Today());
-    EXPECT_EQ(saved.officeData, seeded.officeData);
+    // The office writes its own fields over what it read; what it read stays.
+    EXPECT_EQ(saved.officeData.value("officeName", ""), "Çınar Motors");
+    EXPECT_EQ(saved.officeData.value("officeLevel", -1), 2);
     EXPECT_EQ(saved.taxSave, seeded.taxSave);
     EXPECT_EQ(saved.isTutorialDone, 0);
     EXPECT_FALSE(Saver()->isSaving);
@@ -231,17 +234,17 @@ TEST_F(GameSaverTest, ASaveAskedForWhileLoadingRunsWhenLoadingIsDone) {
 TEST_F(GameSaverTest, AManagerBusyPastTheTimeOutIsLoggedAndTheSaverGoesOn) {
     BuildTown();
     Saver()->busyTimeout = 2;
-    Office* office = FindObjectOfType<Office>();
-    office->isWorkingData = true;  // never finishes
+    TaxManager* tax = FindObjectOfType<TaxManager>();
+    tax->isWorkingData = true;  // never finishes
     ASSERT_TRUE(RunUntilLog("START GAME!", 20));
 
-    EXPECT_TRUE(Log::Contains("GS - Office is still loading after 2 s; going on without it"));
-    EXPECT_FALSE(Log::Contains("GS - Completed Load Office"));
+    EXPECT_TRUE(Log::Contains("GS - Tax is still loading after 2 s; going on without it"));
+    EXPECT_FALSE(Log::Contains("GS - Completed Load Tax"));
     EXPECT_TRUE(Log::Contains("GS - Completed Load Tutorial"));
 
     Saver()->SaveGame();
     ASSERT_TRUE(RunUntilLog("Saving is done!", 10));
-    EXPECT_TRUE(Log::Contains("GS - Office is still saving after 2 s; going on without it"));
+    EXPECT_TRUE(Log::Contains("GS - Tax is still saving after 2 s; going on without it"));
     EXPECT_EQ(SaveManager::LoadSteamCloud().firstLogin, 1);
 }
 
