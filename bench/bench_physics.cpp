@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "town_blocks.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -48,18 +49,7 @@ struct Town {
 
     Town() {
         Engine::Reset();
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform().setPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
-        // Blocks of buildings between streets every 40 m, with kerbs and posts.
-        int n = 0;
-        for (int i = -8; i <= 8 && n < 300; ++i)
-            for (int j = -8; j <= 8 && n < 300; ++j) {
-                GameObject* b = GameObject::Create("Building" + std::to_string(n++));
-                const float h = 6.0f + static_cast<float>((i * 7 + j * 13) & 7) * 2;
-                b->transform().setPosition({i * 40.0f + 20, h / 2, j * 40.0f + 20});
-                b->AddComponent<BoxCollider>()->size = {24, h, 24};
-            }
+        BuildTownBlocks();
         // 40 cars parked along the streets, settled and asleep.
         for (int k = 0; k < 40; ++k) {
             const float along = static_cast<float>(k % 20) * 16.0f - 150;

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "town_blocks.h"
 #include "game/cars/car.h"
 #include "game/cars/cars_data.h"
 #include "game/scenes/car_template.h"
@@ -41,17 +42,7 @@ struct World {
         Engine::Reset();
         const CarsData& catalogue = CarsData::Shipped();
         RegisterCarTemplates(catalogue);
-        GameObject* ground = GameObject::Create("Ground");
-        ground->transform().setPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->size = {1000, 1, 1000};
-        int n = 0;
-        for (int i = -8; i <= 8 && n < 300; ++i)
-            for (int j = -8; j <= 8 && n < 300; ++j) {
-                GameObject* b = GameObject::Create("Building" + std::to_string(n++));
-                const float h = 6.0f + static_cast<float>((i * 7 + j * 13) & 7) * 2;
-                b->transform().setPosition({i * 40.0f + 20, h / 2, j * 40.0f + 20});
-                b->AddComponent<BoxCollider>()->size = {24, h, 24};
-            }
+        BuildTownBlocks();
         const auto& models = catalogue.cars;
         for (int k = 0; k < 40; ++k) {
             const float along = static_cast<float>(k % 20) * 16.0f - 150;
