@@ -216,7 +216,12 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     auto draw = [&](const DrawItem& item) {
         const Material& m = item.renderer->material();
         const Color c = m.color();
-        const Color e = m.GetColor("_EmissionColor");
+        // Lamps write the emissive colour under the name the vehicle package uses; both glow.
+        Color e = m.GetColor("_EmissionColor");
+        if (m.HasProperty("_EmissiveColor")) {
+            const Color lamp = m.GetColor("_EmissiveColor");
+            e = Color(e.r + lamp.r, e.g + lamp.g, e.b + lamp.b, 1);
+        }
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
         glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
