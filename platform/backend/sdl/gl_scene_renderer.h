@@ -1,9 +1,9 @@
 #pragma once
 // Draws the scene's Renderers with OpenGL 3.3 from Camera::main(): each shape in its material's
 // "_Color" (alpha below 1 is see-through) plus "_EmissionColor" (and the lamps' "_EmissiveColor"),
-// lit by the first directional Light (its colour, intensity and rotation) and RenderSettings' ambient light, under a sky whose
-// colour follows RenderSettings (the fog colour when fog is on, else a blue dimmed by
-// skyExposure), with exponential fog. Needs a current GL context.
+// lit by the first directional Light (its colour, intensity and rotation) and RenderSettings'
+// ambient light, under a sky whose colour follows RenderSettings (the fog colour when fog is on,
+// else a blue dimmed by skyExposure), with exponential fog. Needs a current GL context.
 
 #include <cstdint>
 #include <string>
