@@ -11,8 +11,8 @@ constexpr float kDeviceSwitchDeadZone = 0.2f;
 struct State {
     std::set<std::string, std::less<>> held, pressed, released;
     std::map<std::string, float, std::less<>> axes;
-    glm::vec2 screen{1280, 720};
-    glm::vec2 mouse{640, 360};
+    glm::vec2 screen{1920, 1080};  // the headless Screen's size, so both agree
+    glm::vec2 mouse{960, 540};
     glm::vec2 delta{0}, scroll{0};
     std::string device = "Keyboard";
 };

@@ -15,6 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/widgets/cursor.h"
 #include "platform/widgets/ui_query.h"
+#include "platform/input/raw_input.h"
 #include "ui_test_scene.h"
 
 namespace {
@@ -304,7 +305,8 @@ TEST_F(UIManagerTest, TheTooltipFollowsTheMouseAndGoesAwayInPlay) {
     EXPECT_TRUE(Shown("Canvas/Tooltip"));
     EXPECT_EQ(s.tooltipText->text, "Tow the car");
     MouseTo(0.25f, 0.5f);
-    EXPECT_EQ(s.tooltip->transform().position(), glm::vec3(320, 360, 0));
+    const glm::vec2 screen = RawInput::screenSize();
+    EXPECT_EQ(s.tooltip->transform().position(), glm::vec3(screen.x * 0.25f, screen.y * 0.5f, 0));
 
     EventManager::UIEvents.OpenToolTip.Invoke("");
     EXPECT_FALSE(s.tooltip->activeSelf());
