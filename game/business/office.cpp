@@ -15,6 +15,7 @@
 #include "game/frame/pool_manager.h"
 #include "game/frame/time_manager.h"
 #include "game/frame/tq_helper.h"
+#include "game/ui/ui_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
@@ -22,12 +23,16 @@
 #include "platform/core/log.h"
 #include "platform/core/templates.h"
 #include "platform/core/transform.h"
+#include "platform/tween/tween.h"
 #include "platform/widgets/text.h"
 
 namespace {
 
 // The "no visit" time: a first visit at this time or later is never chosen.
 constexpr float kNoVisit = 100000;
+
+// Seconds of real time after loading before a hired employee appears.
+constexpr float kStaffShowDelay = 3.0f;
 
 // Owned cars closer than this to a parking spot take it.
 constexpr float kSpotTaken = 2.0f;
@@ -303,7 +308,7 @@ void Office::Load(GameData& gameData) {
     isWorkingData = true;
     Log::Info("Office Loading");
     if (TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke()) time->RegisterOnDay(this);
-    // The interface's office line comes with the interface manager's mini panels.
+    if (UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke()) officeStateText = ui->miniPanels.officeStateText;
 
     data = OfficeSaveData{};
     if (gameData.officeData.is_object())
@@ -332,7 +337,10 @@ void Office::Load(GameData& gameData) {
     CreateLoadCars();
 
     if (haveEmployee != 0) {
-        Invoke([] { if (OfficeSeams::showStaff) OfficeSeams::showStaff(true, false); }, 3.0f);
+        // Real seconds: a pause (time scale 0) right after loading does not hold the employee back.
+        Tweens::DelayedCall(kStaffShowDelay, [] { if (OfficeSeams::showStaff) OfficeSeams::showStaff(true, false); })
+            .SetUpdate(true)
+            .SetTarget(this);
     } else if (OfficeSeams::showStaff) {
         OfficeSeams::showStaff(false, true);
     }

@@ -6,7 +6,7 @@
 //
 // The office, tax, bank and inventory sub-records belong to managers that arrive later; until
 // then they are carried as the JSON they were read as and written back unchanged, so no stored
-// data is lost. A new record holds an empty object for each.
+// data is lost. A new record holds the office's default record and an empty object for the rest.
 
 #include <chrono>
 #include <string>
@@ -77,13 +77,16 @@ struct SkillManager_SkillManagerSaveData {
     bool operator==(const SkillManager_SkillManagerSaveData&) const = default;
 };
 
+// The office's record of a new game, every field at its default (defined with the office).
+Json DefaultOfficeData();
+
 struct GameData {
     float saveID = 0;  // only the developer save tool sets it; 0 in every written file
     int firstLogin = 0;  // 1 once saved: there is a game to continue
     int isTutorialDone = 0;
     std::string saveDate;  // "dd.MM.yyyy"
     glm::vec3 playerPos{0, 0, 0};
-    Json officeData = Json::object();
+    Json officeData = DefaultOfficeData();
     GameManager_GameManagerSave gameManagerSave;
     Json taxSave = Json::object();
     Json bankSave = Json::object();

@@ -10,6 +10,16 @@
 
 void GameEntryer::Awake() {
     Log::Info("Game Version " + Application::version());
+    Localize();
+    languageListener_ = Localization::AddLanguageChangedListener([this] { Localize(); });
+}
+
+void GameEntryer::OnDestroy() {
+    if (languageListener_) Localization::RemoveLanguageChangedListener(languageListener_);
+    languageListener_ = 0;
+}
+
+void GameEntryer::Localize() {
     connection_steam = Localization::Get("connection_steam");
     connection_steamFail = Localization::Get("connection_steamFail");
     connection_steamFailInfo = Localization::Get("connection_steamFailInfo");

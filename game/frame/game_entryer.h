@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/localization.h"
 #include "platform/core/ref.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
@@ -43,9 +44,13 @@ public:
 
     bool nextSceneRequested() const { return nextSceneRequested_; }
 
+    // Reads the three connection texts in the current language.
+    void Localize();
+
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine Timer();
@@ -54,4 +59,6 @@ private:
     bool IsConnected() const;
 
     bool nextSceneRequested_ = false;
+    // The saved language is applied after this scene wakes: the texts follow every change.
+    Localization::ListenerId languageListener_ = 0;
 };

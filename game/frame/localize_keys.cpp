@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/frame/skill_data.h"
+#include "game/ui/dialogues.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -20,7 +22,12 @@ std::string_view LocalizeKeys::LocalizeKeyName(LocalizeKey id) {
 }
 
 LocalizeKeys& LocalizeKeys::Instance() {
-    static LocalizeKeys asset = Load(Application::contentPath() / "localize_keys.json");
+    static LocalizeKeys asset = [] {
+        LocalizeKeys shipped = Load(Application::contentPath() / "localize_keys.json");
+        shipped.dialogues = &Dialogues::Shipped();
+        shipped.skills = &SkillData::Shipped();
+        return shipped;
+    }();
     return asset;
 }
 
@@ -40,8 +47,21 @@ LocalizeKeys LocalizeKeys::Load(const std::filesystem::path& file) {
 }
 
 void LocalizeKeys::Localize() {
+    if (dialogues) dialogues->Localize();
+    if (skills) skills->Localize();
+    for (CircleMenuData& entry : circleMenuDatas) entry.Localize();
     for (Key& key : otherKeys) key.value = Localization::Get(std::string(LocalizeKeyName(key.id)));
     for (StringLibrary& library : stringLibrarys) library.Localize();
+    LocalizeDragRaceMap();
+}
+
+void LocalizeKeys::LocalizeDragRaceMap() {
+    if (LocalizeKeysSeams::LocalizeDragRaceMap) {
+        LocalizeKeysSeams::LocalizeDragRaceMap();
+    } else if (!LocalizeKeysSeams::dragRaceLogged) {
+        LocalizeKeysSeams::dragRaceLogged = true;
+        Log::Info("Localize Keys: no drag race yet; its scene data is not localised");
+    }
 }
 
 std::string LocalizeKeys::GetLocalizeKey(LocalizeKey id) const {
@@ -65,3 +85,11 @@ static std::string OnePerLine(const std::vector<std::string>& lines) {
 std::string LocalizeKeys::CopyKeys() const { return OnePerLine(keys); }
 
 std::string LocalizeKeys::CopyDialogueKeys() const { return OnePerLine(keys); }
+
+std::string LocalizeKeys::CopySkillsKeys() const { return skills ? skills->GetLocalizeKeys() : std::string(); }
+
+std::string LocalizeKeys::CopyCircleMenuKeys() const {
+    std::string out;
+    for (const CircleMenuData& entry : circleMenuDatas) out += entry.GetCopyData() + "\n";
+    return out;
+}

@@ -3,11 +3,28 @@
 // ("Localize Keys") on first use. Localize() re-reads every text it holds in the current language.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/frame/string_library.h"
+#include "game/ui/circle_menu_data.h"
+
+class SkillData;
+struct Dialogues;
+
+// The drag race's scene data re-reads its texts through this once the drag race exists; until
+// then Localize logs, once, that there is nothing to re-read.
+struct LocalizeKeysSeams {
+    static inline std::function<void()> LocalizeDragRaceMap;
+    static inline bool dragRaceLogged = false;
+
+    static void Reset() {
+        LocalizeDragRaceMap = nullptr;
+        dragRaceLogged = false;
+    }
+};
 
 class LocalizeKeys {
 public:
@@ -41,15 +58,18 @@ public:
 
     std::vector<std::string> keys;
     std::vector<std::string> titles;
-    // circleMenuDatas and dialogues come with the radial menu and dialogue code, skills with the
-    // skill data, dragRaceSceneSo with the drag race; each joins Localize() in its place then.
+    std::vector<CircleMenuData> circleMenuDatas;
     std::vector<Key> otherKeys;
     std::vector<StringLibrary> stringLibrarys;
+    // The shipped asset points at the shipped dialogues and skill tree; either may be empty.
+    Dialogues* dialogues = nullptr;
+    SkillData* skills = nullptr;
 
     template <class V>
     void Fields(V& v) {
         v("keys", keys);
         v("titles", titles);
+        v("circleMenuDatas", circleMenuDatas);
         v("otherKeys", otherKeys);
         v("stringLibrarys", stringLibrarys);
     }
@@ -59,7 +79,11 @@ public:
     static LocalizeKeys& Instance();
     static LocalizeKeys Load(const std::filesystem::path& file);
 
+    // In this order: the dialogues, the skills, every radial-menu entry, otherKeys, every string
+    // library, then the drag race's scene data.
     void Localize();
+    // Only the drag race's scene data.
+    void LocalizeDragRaceMap();
     // The value of the first otherKeys entry with that id; "" when there is none.
     std::string GetLocalizeKey(LocalizeKey id) const;
     // A string library by its id (nullptr if none); stable while the asset lives.
@@ -68,4 +92,6 @@ public:
     // Developer actions: the text they put on the clipboard, one key per line.
     std::string CopyKeys() const;
     std::string CopyDialogueKeys() const;
+    std::string CopySkillsKeys() const;      // the skill tree's keys ("" without skills)
+    std::string CopyCircleMenuKeys() const;  // each radial-menu entry's two keys
 };

@@ -17,9 +17,12 @@ void SceneLoader::Awake() {
     }
     // The frame rate is the window's to set; there is no engine-wide target to give it here.
     tips.Localize();
+    languageListener_ = Localization::AddLanguageChangedListener([this] { tips.Localize(); });
 }
 
 void SceneLoader::OnDestroy() {
+    if (languageListener_) Localization::RemoveLanguageChangedListener(languageListener_);
+    languageListener_ = 0;
     if (Instance == this) Instance = nullptr;
 }
 

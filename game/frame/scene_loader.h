@@ -10,6 +10,7 @@
 #include "game/frame/tq_scenes.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/localization.h"
 #include "platform/core/ref.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -38,5 +39,8 @@ protected:
 private:
     Routine Loading(int buildIndex);
     bool duplicate_ = false;
+    // The tips are read again whenever the language changes: the saved language is applied
+    // after the loader wakes, and the loader outlives every scene.
+    Localization::ListenerId languageListener_ = 0;
     bool loading_ = false;
 };

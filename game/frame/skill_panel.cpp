@@ -8,6 +8,7 @@
 #include "game/frame/skill_slot.h"
 #include "game/frame/tq_helper.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 
 void SkillPanel::Start() {
     TellSlots();
@@ -31,6 +32,12 @@ void SkillPanel::TellSlots() {
         if (SkillSlot* s = slot.get()) s->panel = this;
 }
 
+void SkillPanel::Init(const std::any& argument) {
+    const auto* manager = std::any_cast<SkillManager*>(&argument);
+    if (!manager || !*manager) Log::Warning("SkillPanel: opened without a skill manager");
+    Init(manager ? *manager : nullptr);
+}
+
 void SkillPanel::Init(SkillManager* manager) {
     Open();
     manager_ = manager;
@@ -38,8 +45,6 @@ void SkillPanel::Init(SkillManager* manager) {
     if (GameObject* box = infoBox.get()) box->SetActive(false);
     UpdateSlots();
 }
-
-void SkillPanel::Open() { gameObject()->SetActive(true); }
 
 void SkillPanel::Back() { EventManager::UIEvents.ToGame.Invoke(); }
 

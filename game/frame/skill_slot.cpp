@@ -32,6 +32,7 @@ void SkillSlot::UpdateSlot() {
     for (const Ref<Image>& line : lines)
         if (Image* l = line.get()) l->color = locked ? isLockColor : isOpenColor;
     if (GameObject* lockObject = lockImage.get()) lockObject->SetActive(closed);
+    if (Text* t = nameText.get()) t->text = skill->skillName;
 }
 
 void SkillSlot::Click() {

@@ -8,6 +8,7 @@
 #include "platform/core/ref.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
 
 class Skill;
 class SkillPanel;
@@ -21,6 +22,7 @@ public:
     Ref<Image> body;
     Ref<Image> icon;
     Ref<GameObject> lockImage;
+    Ref<Text> nameText;  // the skill's name in the current language
     std::vector<Ref<Image>> lines;  // connections to the next skills
     Ref<Button> button;
     Color isOpenColor{0.3f, 0.8f, 0.35f, 1};

@@ -50,3 +50,5 @@ LoadingScreenData LoadingScreenData::Shipped() {
 }
 
 StoreLinks StoreLinks::Shipped() { return Read<StoreLinks>("services/links.json"); }
+
+InterfaceSoundsData InterfaceSoundsData::Shipped() { return Read<InterfaceSoundsData>("scenes/interface_sounds.json"); }

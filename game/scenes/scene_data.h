@@ -50,3 +50,22 @@ struct StoreLinks {
     }
     static StoreLinks Shipped();
 };
+
+// The clips of the interface sounds (<content>/scenes/interface_sounds.json).
+struct InterfaceSoundsData {
+    std::string cash = "ui_cash";
+    std::string dialogue = "ui_dialogue";
+    std::string uiclick = "ui_click";
+    std::string skillGain = "ui_skill_gain";      // every experience gain
+    std::string skillUnlock = "ui_skill_unlock";  // a skill unlocked on the skill panel
+
+    template <class V>
+    void Fields(V& v) {
+        v("cash", cash);
+        v("dialogue", dialogue);
+        v("uiclick", uiclick);
+        v("skillGain", skillGain);
+        v("skillUnlock", skillUnlock);
+    }
+    static InterfaceSoundsData Shipped();
+};

@@ -12,9 +12,13 @@
 #include "game/frame/language.h"
 #include "game/frame/settings_manager.h"
 #include "game/frame/settings_panel.h"
+#include "game/frame/skill_data.h"
 #include "game/player/input_displayer.h"
 #include "game/player/input_reader.h"
+#include "game/scenes/scene_audio.h"
+#include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/town_skill_panel.h"
 #include "game/ui/dev_panel.h"
 #include "game/ui/game_panel.h"
 #include "game/ui/pause_panel.h"
@@ -84,6 +88,8 @@ std::function<void()> CallPause(const Ref<PausePanel>& pause, void (PausePanel::
 struct HudParts {
     GameObject* crossHair = nullptr;
     InputDisplayer* prompt = nullptr;
+    GameObject* officeStatePanel = nullptr;
+    Text* officeStateText = nullptr;  // the office writes whether it is open
 };
 
 // The cross-hair and the interaction prompt. The player's interaction reads the prompt's verb
@@ -111,6 +117,10 @@ HudParts BuildHud(Transform* panel) {
     SceneWidgets::MakeText(&prompt->transform(), "interactText", "", glm::vec2(60, 0), glm::vec2(280, 60));
     prompt->SetActive(false);
     hud.prompt = displayer;
+
+    hud.officeStatePanel = SceneWidgets::MakePanel(panel, "officeStatePanel", glm::vec2(-760, 400), glm::vec2(360, 50));
+    hud.officeStateText = SceneWidgets::MakeText(&hud.officeStatePanel->transform(), "officeStateText", "", glm::vec2(0),
+                                                 glm::vec2(360, 50), 24);
     return hud;
 }
 
@@ -331,6 +341,8 @@ void BuildTownInterface() {
     const HudParts hud = BuildHud(&gameObject->transform());
     ui->miniPanels.crossHair = hud.crossHair;
     ui->miniPanels.displayer = hud.prompt;
+    ui->miniPanels.officeStatePanel = hud.officeStatePanel;
+    ui->miniPanels.officeStateText = hud.officeStateText;
 
     // The texts the town builder made for the frame's managers become the display's.
     if (GameObject* townHud = GameObject::Find("TownCanvas")) {
@@ -343,6 +355,9 @@ void BuildTownInterface() {
     }
 
     BuildDevPanel(main);
+    BuildSkillPanel(main, SkillData::Shipped(),
+                    MakeInterfaceSource(&root->transform(), "skillUnlockSource",
+                                        InterfaceSoundsData::Shipped().skillUnlock));
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);
@@ -354,4 +369,6 @@ void BuildTownInterface() {
     ui->pausePanel = BuildPauseMenu(&pauseCanvas->transform());
 
     BuildDevConsole();
+    AddClickSounds(root);
+    AddClickSounds(GameObject::Find("DevConsole"));
 }

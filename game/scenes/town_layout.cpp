@@ -34,7 +34,7 @@ const std::vector<std::string>& TownLayout::RequiredPoints() {
         "playerTutorialSP", "containerBed", "containerBedExit", "houseBed",  "houseBedExit", "officeDoor",
         "repairBay1",       "repairBay2",   "paintBay",         "tuningBay", "washBay",      "fuelStation",
         "carMarket",        "auctionHall",  "junkyard",         "bar",       "house",        "busStop_",
-        "parking_",
+        "parking_",         kRespawnPoint,
     };
     return names;
 }
@@ -42,6 +42,12 @@ const std::vector<std::string>& TownLayout::RequiredPoints() {
 const TownLayout::Point* TownLayout::FindPoint(const std::string& name) const {
     for (const Point& p : points)
         if (p.name == name) return &p;
+    return nullptr;
+}
+
+const TownLayout::Box* TownLayout::FindArea(const std::string& name) const {
+    for (const Box& a : areas)
+        if (a.name == name) return &a;
     return nullptr;
 }
 
@@ -71,6 +77,13 @@ std::optional<std::string> TownLayout::Check() const {
         if (!Finite(b.size) || !(b.size.x > 0) || !(b.size.y > 0) || !(b.size.z > 0))
             return "box '" + b.name + "' has a size that is not positive";
         if (!IsHexColour(b.color)) return "box '" + b.name + "' has the colour '" + b.color + "' (RRGGBB)";
+    }
+    for (const Box& a : areas) {
+        if (a.name.empty()) return std::string("an area has no name");
+        if (!names.insert(a.name).second) return "the name '" + a.name + "' is used twice";
+        if (!Finite(a.position) || !std::isfinite(a.rotationY)) return "area '" + a.name + "' is not placed";
+        if (!Finite(a.size) || !(a.size.x > 0) || !(a.size.y > 0) || !(a.size.z > 0))
+            return "area '" + a.name + "' has a size that is not positive";
     }
     for (const Point& p : points) {
         if (p.name.empty()) return std::string("a point has no name");

@@ -2,8 +2,10 @@
 // The town as design-time data: <content>/town/layout.json. Boxes are the ground, roads and
 // buildings (drawn, and solid unless "collider" is false); points are the named places the game
 // puts things at: the tutorial start, the beds and their exit points, the office door and the
-// anchors of the places later parts of the game fill in. Both may sit in a "group", an object
-// of that name that holds them in the scene.
+// anchors of the places later parts of the game fill in. Areas are invisible trigger volumes
+// (the office's grounds). All may sit in a "group", an object of that name that holds them in
+// the scene. The bounds are the town's edge: walls hold the player inside, and a fall below them
+// brings the player back to the respawn point.
 
 #include <filesystem>
 #include <optional>
@@ -54,13 +56,18 @@ struct TownLayout {
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
     std::vector<Box> boxes;
+    std::vector<Box> areas;  // shape, colour and collider unused: an area is a trigger box
     std::vector<Point> points;
+
+    static constexpr const char* kOfficeArea = "OfficeArea";
+    static constexpr const char* kRespawnPoint = "Player Respawn Pos";
 
     template <class V>
     void Fields(V& v) {
         v("boundsMin", boundsMin);
         v("boundsMax", boundsMax);
         v("boxes", boxes);
+        v("areas", areas);
         v("points", points);
     }
 
@@ -69,6 +76,7 @@ struct TownLayout {
     static const std::vector<std::string>& RequiredPoints();
 
     const Point* FindPoint(const std::string& name) const;
+    const Box* FindArea(const std::string& name) const;
     // Every point whose name starts with prefix, in file order (bus stops, parking spots).
     std::vector<const Point*> PointsStartingWith(const std::string& prefix) const;
 

@@ -11,11 +11,16 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 
+#include "game/business/office_area.h"
+#include "game/business/office_obj.h"
+#include "game/frame/audio_manager.h"
 #include "game/frame/auto_save_system.h"
 #include "game/frame/bed_point.h"
 #include "game/frame/cash_displayer.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_saver.h"
+#include "game/frame/language_senteces.h"
+#include "game/frame/volume_manager.h"
 #include "game/business/office.h"
 #include "game/frame/placeholder_saveables.h"
 #include "game/frame/pool_manager.h"
@@ -23,10 +28,12 @@
 #include "game/frame/time_manager.h"
 #include "game/frame/tq_helper.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_interface.h"
 #include "game/scenes/town_layout.h"
 #include "game/player/input_manager.h"
+#include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
 #include "game/scenes/scene_widgets.h"
 
@@ -62,6 +69,46 @@ void BuildBox(const TownLayout::Box& box, Groups& groups) {
     renderer->shape = ShapeOf(box.shape);
     renderer->material().setColor(TQHelper::GetColorByHex(box.color[0] == '#' ? box.color.substr(1) : box.color));
     if (box.collider) go->AddComponent<BoxCollider>();
+}
+
+// A trigger box of the layout: an invisible volume the size of the area.
+GameObject* BuildArea(const TownLayout::Box& area, Groups& groups) {
+    GameObject* go = GameObject::Create(area.name, groups(area.group));
+    Transform& t = go->transform();
+    t.setPosition(area.position);
+    t.setEulerAngles(glm::vec3(0, area.rotationY, 0));
+    t.setLocalScale(area.size);
+    go->AddComponent<BoxCollider>()->isTrigger = true;
+    return go;
+}
+
+// The town's edge: four walls that nobody sees, from the bottom of the bounds to their top, and
+// below the ground a catcher that brings whoever falls through back to the respawn point.
+void BuildTownEdge(const TownLayout& layout, GameObject* respawn, Groups& groups) {
+    const glm::vec3 lo = layout.boundsMin, hi = layout.boundsMax;
+    const glm::vec3 centre = (lo + hi) * 0.5f, extent = hi - lo;
+    constexpr float kThickness = 2;
+    struct Wall {
+        const char* name;
+        glm::vec3 position, size;
+    };
+    const Wall walls[] = {
+        {"TownEdge_West", {lo.x - kThickness / 2, centre.y, centre.z}, {kThickness, extent.y, extent.z + 2 * kThickness}},
+        {"TownEdge_East", {hi.x + kThickness / 2, centre.y, centre.z}, {kThickness, extent.y, extent.z + 2 * kThickness}},
+        {"TownEdge_South", {centre.x, centre.y, lo.z - kThickness / 2}, {extent.x + 2 * kThickness, extent.y, kThickness}},
+        {"TownEdge_North", {centre.x, centre.y, hi.z + kThickness / 2}, {extent.x + 2 * kThickness, extent.y, kThickness}},
+    };
+    for (const Wall& w : walls) {
+        GameObject* go = GameObject::Create(w.name, groups("TownEdge"));
+        go->transform().setPosition(w.position);
+        go->transform().setLocalScale(w.size);
+        go->AddComponent<BoxCollider>();
+    }
+    GameObject* catcher = GameObject::Create("FallCatcher", groups("TownEdge"));
+    catcher->transform().setPosition(glm::vec3(centre.x, lo.y - kThickness / 2, centre.z));
+    catcher->transform().setLocalScale(glm::vec3(extent.x + 4 * kThickness, kThickness, extent.z + 4 * kThickness));
+    catcher->AddComponent<BoxCollider>()->isTrigger = true;
+    catcher->AddComponent<PlayerPosSetter>()->newPos = respawn;
 }
 
 // Every named point, by name.
@@ -143,6 +190,10 @@ void BuildTownScene() {
         auto it = points.find(name);
         return it == points.end() ? nullptr : it->second;
     };
+    if (GameObject* building = GameObject::Find("OfficeBuilding")) building->AddComponent<OfficeObj>();
+    if (const TownLayout::Box* area = layout.FindArea(TownLayout::kOfficeArea))
+        BuildArea(*area, groups)->AddComponent<OfficeArea>();
+    BuildTownEdge(layout, point(TownLayout::kRespawnPoint), groups);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();
@@ -164,6 +215,11 @@ void BuildTownScene() {
     pool->carParent = GameObject::Create("Pool Cars", &pool->transform());
     pool->fakeCarParent = GameObject::Create("Pool Fake Cars", &pool->transform());
 
+    // The interface sounds, the car and skill texts in the current language, the screen effects.
+    BuildAudioManager();
+    GameObject::Create("LanguageSenteces")->AddComponent<LanguageSenteces>();
+    GameObject::Create("VolumeManager")->AddComponent<VolumeManager>();
+
     const Hud hud = BuildHud();
     BuildTownInterface();
 
@@ -184,6 +240,8 @@ void BuildTownScene() {
 
     SkillManager* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     skills->skillPointPanel = hud.skillPointPanel;
+    skills->skillSource =
+        MakeInterfaceSource(&skills->transform(), "skillSource", InterfaceSoundsData::Shipped().skillGain);
 
     TimeManager* time = GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     time->clockText = hud.clockText;

@@ -11,6 +11,12 @@ struct CircleMenuData {
     std::string icon;  // sprite
 
     void Localize();
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("icon", icon);
+    }
     // The two keys, one a line, for copying into the localisation table.
     std::string GetCopyData() const;
 };

@@ -6,6 +6,7 @@
 
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
+#include "game/frame/time_manager.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -75,6 +76,16 @@ void DevPanel::AddCash() {
         CashManager::AddCash(*v);
     else
         Log::Info("DevPanel: the money field is not a number");
+}
+
+void DevPanel::NextDay() {
+    TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke();
+    if (!time) {
+        Log::Warning("DevPanel: there is no clock; no next day");
+        return;
+    }
+    Close();
+    time->Sleep();
 }
 
 void DevPanel::Back() { EventManager::UIEvents.ToGame.Invoke(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The developer panel: grants experience, skill points and money typed into its fields. Text
-// that is not a number changes nothing.
+// The developer panel: grants experience, skill points and money typed into its fields, and skips
+// to the next day. Text that is not a number changes nothing.
 
 #include <optional>
 #include <vector>
@@ -22,7 +22,9 @@ public:
     void AddExp();
     void AddSkill();
     void AddCash();
-    void NextDay() {}
+    // Back to play, then the night's sleep as if the player went to bed: the day's summary, then
+    // the next morning.
+    void NextDay();
     void LockTime(bool) {}
     void Back() override;
     void Close() override;

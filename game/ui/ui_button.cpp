@@ -3,6 +3,7 @@
 #include "game/frame/event_manager.h"
 
 void UIButton::OnEnable() {
+    if (button_) return;
     Button* button = GetComponent<Button>();
     if (!button) return;
     button_ = button;
@@ -10,10 +11,12 @@ void UIButton::OnEnable() {
 }
 
 // Only our own listener goes: the button's other listeners belong to its panel.
-void UIButton::OnDisable() {
+void UIButton::OnDestroy() {
     if (Button* button = button_.get()) button->onClick.RemoveListener(listener_);
     button_.reset();
     listener_ = 0;
 }
 
-void UIButton::OnClick() { EventManager::AudioEvents.PlayUIClick.Invoke(); }
+void UIButton::OnClick() {
+    if (enabled()) EventManager::AudioEvents.PlayUIClick.Invoke();
+}

@@ -17,6 +17,9 @@
 #include "game/scenes/town_layout.h"
 #include "platform/core/engine.h"
 #include "platform/core/templates.h"
+#include "platform/core/time.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/ui_query.h"
 
 namespace {
 
@@ -247,6 +250,94 @@ TEST_F(OfficeTest, TheDayCycleSkipsTheFirstDayAndLightsTheSign) {
     office->TimeControl(info(Kind::Night, 3, 20));
     office->TimeControl(info(Kind::Sleep, 3, 22));
     EXPECT_EQ(calls, (std::vector<std::string>{"day", "trash", "employee", "night"}));
+}
+
+TEST_F(OfficeTest, AnOwnedCarOnTheGroundsIsInTheGarageUntilItLeaves) {
+    StartTown();
+    const glm::vec3 lift(0, 0.6f, 0);
+    auto place = [&](const char* at) {
+        GameObject* go = Templates::Instantiate(Model(0).carPrefab, Point(at) + lift);
+        Car* car = go ? go->GetComponent<Car>() : nullptr;
+        if (car) car->SetupBuyableCar(nullptr);
+        return car;
+    };
+    Car* owned = place("carMarket");
+    Car* forSale = place("parking_2");  // on the grounds, not the player's
+    ASSERT_TRUE(owned && forSale);
+    Seconds(0.1);
+    ASSERT_TRUE(owned->carBuyableState->OnBuy(1000));
+    Seconds(0.5);
+    EXPECT_FALSE(owned->carStates.inGarage) << "bought at the market";
+
+    struct Step {
+        const char* to;
+        bool inGarage;
+    };
+    for (const Step& step : {Step{"parking_1", true}, Step{"carMarket", false}, Step{"parking_0", true}}) {
+        owned->transform().setPosition(Point(step.to) + lift);
+        Seconds(0.5);
+        EXPECT_EQ(owned->carStates.inGarage, step.inGarage) << step.to;
+    }
+    EXPECT_FALSE(forSale->carStates.inGarage) << "a car the player does not own is never marked";
+    // On the grounds the car can be put up for sale.
+    EXPECT_TRUE(owned->carSellableState->ToSell(5000));
+    EXPECT_TRUE(TheOffice()->OnSale(owned));
+}
+
+TEST_F(OfficeTest, TheInterfaceSaysWhetherTheOfficeIsOpen) {
+    StartTown();
+    Office* office = TheOffice();
+    Text* line = office->officeStateText.get();
+    ASSERT_NE(line, nullptr) << "taken from the interface at load";
+    EXPECT_EQ(line, UIQuery::Find("GameCanvas/GamePanel/officeStatePanel/officeStateText")->GetComponent<Text>());
+    EXPECT_EQ(line->text, "Office is <color=red><b>Closed</b></color>");
+    office->SetOpen(true);
+    EXPECT_EQ(line->text, "Office is <color=green><b>Open</b></color>");
+}
+
+TEST_F(OfficeTest, ANewOrWipedSaveHoldsTheOfficesDefaultRecord) {
+    const std::function<bool()> roads[] = {
+        [] { return SaveManager::SaveSteamCloud(GameData{}); },
+        [] { return SaveManager::RemoveAllData(); },
+    };
+    for (const auto& road : roads) {
+        ASSERT_TRUE(road());
+        const Json office = SaveManager::LoadSteamCloud().officeData;
+        EXPECT_EQ(office.value("officeName", ""), "torvane");
+        EXPECT_EQ(office.value("subOfficeIndex", -100), 0);
+        EXPECT_FLOAT_EQ(office.value("letterSpace", 0.0f), 0.6f);
+        EXPECT_FLOAT_EQ(office.value("letterSize", 0.0f), 0.8f);
+        EXPECT_FLOAT_EQ(office.value("letterSizeMultiplier", 0.0f), 100);
+        EXPECT_EQ(office.value("letterColorID", ""), "FFFFFF");
+        EXPECT_EQ(office.value("towSlotID", -100), -1);
+        EXPECT_EQ(office.value("haveEmployee", -100), 0);
+        EXPECT_EQ(office.value("carsData", Json()), Json::array());
+    }
+}
+
+TEST_F(OfficeTest, AHiredEmployeeShowsThreeRealSecondsAfterLoadingEvenWithTimeStopped) {
+    Office::OfficeSaveData seeded;
+    seeded.haveEmployee = 1;
+    GameData data;
+    data.firstLogin = 1;
+    data.isTutorialDone = 1;
+    data.playerPos = Point("officeDoor");
+    data.officeData = ToJson(seeded);
+    ASSERT_TRUE(SaveManager::SaveSteamCloud(data));
+    std::vector<std::pair<bool, bool>> shown;
+    OfficeSeams::showStaff = [&](bool employee, bool homeless) { shown.emplace_back(employee, homeless); };
+
+    Load(kTownScene);
+    ASSERT_TRUE(RunUntilLog("Office loading done"));
+    double waited = 0;
+    for (; waited < 5 && shown.empty(); waited += Engine::kHeadlessFrameStep) {
+        Time::setTimeScale(0);  // held stopped, whatever the loading does with it
+        Engine::Get().Frame();
+    }
+    Time::setTimeScale(1);
+    ASSERT_EQ(shown.size(), 1u) << "the employee never showed while time stood still";
+    EXPECT_EQ(shown[0], std::make_pair(true, false));
+    EXPECT_NEAR(waited, 3.0, 0.1);
 }
 
 }  // namespace

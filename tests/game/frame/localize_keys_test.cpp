@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/language_senteces.h"
+#include "game/frame/skill.h"
+#include "game/frame/skill_data.h"
+#include "game/ui/dialogues.h"
 #include "game/frame/string_library.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -24,10 +27,12 @@ using Key = LocalizeKeys::LocalizeKey;
 const std::map<std::string, std::map<std::string, std::string>> kTables = {
     {"English",
      {{"car_name", "Car"}, {"cannot_sleep", "You cannot sleep yet"}, {"tip_0", "Wash cars"},
-      {"tip_1", "Haggle"}, {"tip_2", "Sleep"}, {"tip_3", "never read"}}},
+      {"tip_1", "Haggle"}, {"tip_2", "Sleep"}, {"tip_3", "never read"}, {"dialogue_hi0", "Hello"},
+      {"skill_skillPoint", "Skill points"}, {"skill_trade", "Haggling"}, {"circleMenu_carInfo", "Car info"}}},
     {"Turkish",
      {{"car_name", "Araba"}, {"cannot_sleep", "Henüz uyuyamazsın"}, {"tip_0", "Arabaları yıka"},
-      {"tip_1", "Pazarlık et"}, {"tip_2", "Uyu"}}},
+      {"tip_1", "Pazarlık et"}, {"tip_2", "Uyu"}, {"dialogue_hi0", "Merhaba"}, {"skill_skillPoint", "Yetenek puanı"},
+      {"skill_trade", "Pazarlık"}, {"circleMenu_carInfo", "Araba bilgisi"}}},
 };
 
 class LocalizeKeysTest : public ::testing::Test {
@@ -89,6 +94,41 @@ TEST_F(LocalizeKeysTest, LocalizeFillsOtherKeysAndLibraries) {
     EXPECT_EQ(asset.CopyDialogueKeys(), "car_name\ncar_year\n");
 }
 
+TEST_F(LocalizeKeysTest, LocalizeRereadsDialoguesSkillsAndTheRadialMenuAndCopiesTheirKeys) {
+    Dialogues dialogues;
+    dialogues.allDialogues.push_back({Dialogues::DialogueID::hi, {{""}}});
+    SkillData skills;
+    Skill* trade = skills.AddSkill("trade", 1);
+    LocalizeKeys asset;
+    asset.dialogues = &dialogues;
+    asset.skills = &skills;
+    asset.circleMenuDatas = {CircleMenuData{"carInfo", "", "", "icon_menu_info"}};
+    LocalizeKeysSeams::Reset();
+    Log::ClearCapture();
+
+    for (const char* language : {"English", "Turkish"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        asset.Localize();
+        const bool english = std::string(language) == "English";
+        EXPECT_EQ(dialogues.allDialogues[0].dialogues[0].sentece, english ? "Hello" : "Merhaba");
+        EXPECT_EQ(skills.skillPointLocalize, english ? "Skill points" : "Yetenek puanı");
+        EXPECT_EQ(trade->skillName, english ? "Haggling" : "Pazarlık");
+        EXPECT_EQ(asset.circleMenuDatas[0].title, english ? "Car info" : "Araba bilgisi");
+    }
+    const std::vector<std::string> lines = Log::Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("no drag race yet") != std::string::npos; }),
+              1)
+        << "the missing drag race is logged once";
+
+    EXPECT_EQ(asset.CopySkillsKeys(), skills.GetLocalizeKeys());
+    EXPECT_NE(asset.CopySkillsKeys().find("skill_trade\nskill_tradeDesc\n"), std::string::npos);
+    EXPECT_EQ(asset.CopyCircleMenuKeys(), "circleMenu_carInfo\ncircleMenu_carInfoDesc\n");
+    EXPECT_EQ(LocalizeKeys{}.CopySkillsKeys(), "");
+    LocalizeKeysSeams::Reset();
+}
+
 TEST_F(LocalizeKeysTest, ShippedAssetCoversEveryKeyWithAShippedText) {
     ASSERT_TRUE(Localization::Load());  // the real tables of data/localization
     LocalizeKeys asset = LocalizeKeys::Load(Application::contentPath() / "localize_keys.json");
@@ -103,6 +143,13 @@ TEST_F(LocalizeKeysTest, ShippedAssetCoversEveryKeyWithAShippedText) {
         EXPECT_NE(asset.GetLocalizeKey(id), name) << name;  // a text, not the key echoed back
     }
     EXPECT_EQ(LocalizeKeys::Instance().otherKeys.size(), asset.otherKeys.size());
+    ASSERT_FALSE(asset.circleMenuDatas.empty());
+    for (const CircleMenuData& entry : asset.circleMenuDatas) {
+        EXPECT_TRUE(Localization::Has("circleMenu_" + entry.id)) << entry.id;
+        EXPECT_TRUE(Localization::Has("circleMenu_" + entry.id + "Desc")) << entry.id;
+    }
+    EXPECT_EQ(LocalizeKeys::Instance().skills, &SkillData::Shipped());
+    EXPECT_EQ(LocalizeKeys::Instance().dialogues, &Dialogues::Shipped());
 }
 
 TEST_F(LocalizeKeysTest, MissingOrBrokenFileLeavesAnEmptyAsset) {

@@ -123,7 +123,7 @@ TEST_F(SaveManagerTest, NewRecordWritesEverySubRecordAndMissingFieldsKeepDefault
     EXPECT_EQ(keys, (std::vector<std::string>{"saveID", "firstLogin", "isTutorialDone", "saveDate", "playerPos",
                                               "officeData", "gameManagerSave", "taxSave", "bankSave", "timeSave",
                                               "inventorySave", "skillSave"}));
-    EXPECT_EQ((*file)["officeData"], Json::object());
+    EXPECT_EQ((*file)["officeData"], DefaultOfficeData());
     EXPECT_EQ((*file)["gameManagerSave"]["cash"], -1);
     EXPECT_EQ((*file)["timeSave"]["clock"], 7);
 

@@ -9,7 +9,9 @@
 #include "game/frame/scene_loader.h"
 #include "game/frame/settings_manager.h"
 #include "game/scenes/scene_test_support.h"
+#include "game/frame/event_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/files.h"
 #include "platform/core/localization.h"
 #include "platform/widgets/ui_query.h"
 
@@ -131,6 +133,56 @@ TEST_F(EntrySceneTest, PersistentObjectsSurviveAndASecondCopyRemovesItself) {
     Seconds(2);
     EXPECT_EQ(SceneManager::activeSceneIndex(), kMainMenuScene);
     EXPECT_FALSE(loader->loadingPanel->activeSelf()) << "the menu closes the loading screen";
+}
+
+// The texts read when the entry scene wakes, in a game whose settings say Turkish.
+class EntryLanguageTest : public SceneTest {
+protected:
+    static void Click(const std::string& name) {
+        std::string why;
+        ASSERT_TRUE(UIQuery::Click(UIQuery::FindAllByName(name).at(0), &why)) << name << ": " << why;
+    }
+    void SetUp() override {
+        SceneTest::SetUp();
+        Localization::LoadFromTables({
+            {"English",
+             {{"loading_tip_0", "Wash the car"}, {"connection_steam", "Connecting"},
+              {"connection_steamFail", "No store"}, {"connection_steamFailInfo", "Try again"}}},
+            {"Turkish",
+             {{"loading_tip_0", "Arabayı yıka"}, {"connection_steam", "Bağlanıyor"},
+              {"connection_steamFail", "Mağaza yok"}, {"connection_steamFailInfo", "Tekrar dene"}}},
+        });
+        ASSERT_TRUE(Files::CreateFolder(EventManager::GetGameSavePath()));
+        ASSERT_TRUE(Files::WriteAll(EventManager::GetSettingsSaveJson(), R"({"languageIndex": 1})"));
+        Load(kEntryScene);
+        Frames(2);
+        loader = SceneLoader::Instance;
+        entryer = FindObjectOfType<GameEntryer>();
+        ASSERT_TRUE(loader && entryer);
+    }
+    void TearDown() override {
+        Localization::Reset();
+        SceneTest::TearDown();
+    }
+    std::vector<std::string> Texts() const {
+        return {loader->tips.list.at(0), entryer->connection_steam, entryer->connection_steamFail,
+                entryer->connection_steamFailInfo};
+    }
+
+    SceneLoader* loader = nullptr;
+    GameEntryer* entryer = nullptr;
+};
+
+TEST_F(EntryLanguageTest, TipsAndConnectionTextsFollowTheSavedLanguageAndEveryChange) {
+    ASSERT_EQ(Localization::CurrentLanguage(), "Turkish");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Arabayı yıka", "Bağlanıyor", "Mağaza yok", "Tekrar dene"}));
+    Localization::SetLanguage("English");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Wash the car", "Connecting", "No store", "Try again"}));
+
+    // The failure texts a player sees are the new language's.
+    Click("connectSteamBttn");
+    Seconds(1);
+    EXPECT_EQ(UIQuery::TextOf("EntryCanvas/infoText"), "No store");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "game/frame/cash_manager.h"
 #include "game/frame/skill_panel.h"
-#include "game/ui/skill_panel_screen.h"
 #include "game/ui/ui_button.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/time.h"
@@ -202,8 +201,7 @@ TEST_F(UIManagerTest, TheSkillKeyTogglesTheSkillPanelOnlyFromPlainPlay) {
     UiTestScene s = Build();
     Engine::Get().BeginBatch();
     GameObject* skills = Child(s.hud->gameObject(), "SkillPanel", false);
-    skills->AddComponent<SkillPanel>();
-    UI_Manager::RegisterPanel(skills->AddComponent<SkillPanelScreen>());
+    UI_Manager::RegisterPanel(skills->AddComponent<SkillPanel>());
     Engine::Get().EndBatch();
 
     Tap("k");
