@@ -16,7 +16,7 @@ struct NavBuildSettings {
     float agentRadius = 0.4f;  // distance kept from walls and obstacles
     float agentMaxClimb = 0.4f;
     float agentMaxSlope = 45.0f;  // degrees
-    int tileSize = 64;            // cells per tile side; obstacles rebuild only their tiles
+    int tileSize = 128;           // cells per tile side; obstacles rebuild only their tiles
 
     bool operator==(const NavBuildSettings&) const = default;
 };

@@ -211,6 +211,8 @@ void NavMesh::Clear() {
     ++g_version;
 }
 
+void NavMesh::ClearCache() { g_cache.clear(); }
+
 std::uint64_t NavMesh::version() { return g_version; }
 
 void NavMesh::AddObstacle(NavMeshObstacle* obstacle) {

@@ -33,6 +33,8 @@ public:
     // The current mesh, or nullptr before any build (and after Clear or Engine::Reset).
     static NavMesh* Current();
     static void Clear();
+    // Forgets the run's cached builds (benchmarks measure a first build with it).
+    static void ClearCache();
 
     // The nearest walkable point within maxDistance (a sphere) of source, on a polygon whose area
     // is in areaMask. False (hit.hit false) when there is none or no mesh.

@@ -83,7 +83,8 @@ float NavMeshAgent::remainingDistance() const {
 }
 
 void NavMeshAgent::Arrive() {
-    leftOnArrival_ = remainingDistance();
+    // Within a rounding error of the stopping distance counts as at it.
+    leftOnArrival_ = std::min(remainingDistance(), stoppingDistance);
     path_.corners.clear();
     nextCorner_ = 0;
     arrived_ = true;

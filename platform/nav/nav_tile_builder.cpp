@@ -100,7 +100,11 @@ NavTileBuilder::NavTileBuilder(const NavBuildInput& input) : settings_(input.set
         t.upright = (box.rotation * glm::vec3(0, 1, 0)).y > 0.9999f;
         t.center = box.center;
         t.half = box.size * 0.5f;
-        t.toLocal = glm::mat3_cast(glm::inverse(box.rotation));
+        const glm::mat3 toLocal = glm::mat3_cast(glm::inverse(box.rotation));
+        t.xx = toLocal[0][0];
+        t.xz = toLocal[2][0];
+        t.zx = toLocal[0][2];
+        t.zz = toLocal[2][2];
         t.minY = box.center.y - t.half.y;
         t.maxY = box.center.y + t.half.y;
         boxes_.push_back(std::move(t));
@@ -141,11 +145,13 @@ bool NavTileBuilder::FillSolid(const BoxTriangles& box, rcContext& ctx, rcHeight
     const int x1 = std::min(solid.width - 1, static_cast<int>(std::floor((box.max.x - solid.bmin[0]) / cs)));
     const int z0 = std::max(0, static_cast<int>(std::floor((box.min.y - solid.bmin[2]) / cs)));
     const int z1 = std::min(solid.height - 1, static_cast<int>(std::floor((box.max.y - solid.bmin[2]) / cs)));
+    // Plain floats: this runs for every cell under every box.
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
-            const glm::vec3 cell(solid.bmin[0] + (x + 0.5f) * cs, box.center.y, solid.bmin[2] + (z + 0.5f) * cs);
-            const glm::vec3 local = box.toLocal * (cell - box.center);
-            if (std::abs(local.x) > box.half.x || std::abs(local.z) > box.half.z) continue;
+            const float dx = solid.bmin[0] + (static_cast<float>(x) + 0.5f) * cs - box.center.x;
+            const float dz = solid.bmin[2] + (static_cast<float>(z) + 0.5f) * cs - box.center.z;
+            if (std::abs(box.xx * dx + box.xz * dz) > box.half.x || std::abs(box.zx * dx + box.zz * dz) > box.half.z)
+                continue;
             // Null area: merged with the box's own top (rasterised at the same height), the top
             // keeps its walkable area.
             if (!rcAddSpan(&ctx, solid, x, z, smin, smax, RC_NULL_AREA, mergeThreshold)) return false;

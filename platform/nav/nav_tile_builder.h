@@ -51,7 +51,7 @@ private:
         // surfaces, and the floor inside a hollow box would be an island to walk on.
         bool upright = false;
         glm::vec3 center{0.0f}, half{0.0f};
-        glm::mat3 toLocal{1.0f};
+        float xx = 1, xz = 0, zx = 0, zz = 1;  // world (x, z) offsets to the box's local x and z
         float minY = 0, maxY = 0;
     };
     bool FillSolid(const BoxTriangles& box, rcContext& ctx, rcHeightfield& solid, int mergeThreshold) const;

@@ -82,7 +82,7 @@ TEST_F(NavMeshTest, UnreachableTargetsGiveNoPath) {
 TEST_F(NavMeshTest, SamplePositionFindsTheNearestWalkablePointWithinTheRadius) {
     FloorWithWall();
     ASSERT_TRUE(BuildFromScene());
-    const float radius = NavMesh::Current()->input().settings.agentRadius;
+    const NavBuildSettings& settings = NavMesh::Current()->input().settings;
     struct Case {
         const char* what;
         glm::vec3 source;
@@ -91,8 +91,9 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestWalkablePointWithinTheRadius) {
         bool found;
         float minDistance, maxFound;  // of the hit
     };
-    // The wall's face is 1 m from its middle, the walkable area another radius further.
-    const float toEdge = 1 + radius;
+    // The wall's face is 1 m from its middle, the walkable area another radius (in whole cells)
+    // further.
+    const float toEdge = 1 + std::ceil(settings.agentRadius / settings.cellSize) * settings.cellSize;
     const Case cases[] = {
         {"on the floor", {5, 0, 3}, 1, NavMesh::kAllAreas, true, 0, 0.15f},
         {"above the floor", {5, 1, 3}, 1.5f, NavMesh::kAllAreas, true, 0.85f, 1.15f},
