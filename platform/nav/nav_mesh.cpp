@@ -1,6 +1,7 @@
 #include "platform/nav/nav_mesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <optional>
@@ -86,6 +87,8 @@ dtQueryFilter FilterFor(int areaMask) {
 }
 
 glm::vec3 Vec(const float* v) { return {v[0], v[1], v[2]}; }
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
@@ -294,7 +297,7 @@ NavMesh* Ready(const char* query) {
 bool NavMesh::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = NavMeshHit{};
     NavMesh* mesh = Ready("SamplePosition");
-    if (!mesh || !(maxDistance >= 0)) return false;
+    if (!mesh || !(maxDistance >= 0) || !std::isfinite(maxDistance) || !Finite(source)) return false;
     Impl& impl = *mesh->impl_;
     const dtQueryFilter filter = FilterFor(areaMask);
     dtPolyRef ref = 0;
@@ -314,7 +317,7 @@ bool NavMesh::SamplePosition(const glm::vec3& source, NavMeshHit& hit, float max
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path, int areaMask) {
     path.Clear();
     NavMesh* mesh = Ready("CalculatePath");
-    if (!mesh) return false;
+    if (!mesh || !Finite(from) || !Finite(to)) return false;
     Impl& impl = *mesh->impl_;
     const dtQueryFilter filter = FilterFor(areaMask);
     const glm::vec3 extents(kQueryExtents, impl.input.settings.agentHeight, kQueryExtents);

@@ -102,6 +102,8 @@ TEST_F(NavMeshTest, SamplePositionFindsTheNearestWalkablePointWithinTheRadius) {
         {"high above", {5, 10, 3}, 2, NavMesh::kAllAreas, false, 0, 0},
         {"walkable area masked out", {5, 0, 3}, 1, 0, false, 0, 0},
         {"walkable area by its bit", {5, 0, 3}, 1, 1 << NavMesh::kWalkableArea, true, 0, 0.15f},
+        {"no radius given", {5, 0, 3}, NAN, NavMesh::kAllAreas, false, 0, 0},
+        {"no point given", {NAN, 0, 3}, 1, NavMesh::kAllAreas, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
