@@ -5,6 +5,7 @@
 #include "platform/core/localization.h"
 #include "platform/core/templates.h"
 #include "platform/core/transform.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
@@ -267,4 +268,9 @@ void BuildTownScene() {
 
     AutoSaveSystem* autoSave = GameObject::Create("AutoSaveSystem")->AddComponent<AutoSaveSystem>();
     autoSave->time = settings.autoSaveInterval;
+
+    // The walkers' navigation mesh, from every static box now in the town: the ground, roads and
+    // lots (tops at most half a metre high) are floor, the buildings stand in the way.
+    constexpr float kFloorTopMax = 0.5f;
+    NavMesh::Build(NavBuildInput::FromStaticColliders(kFloorTopMax));
 }

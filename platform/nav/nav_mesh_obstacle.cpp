@@ -1,0 +1,30 @@
+#include "platform/nav/nav_mesh_obstacle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/nav/nav_mesh.h"
+
+NavCarve NavMeshObstacle::footprint() const {
+    NavBuildInput::Box box;
+    const Transform& t = transform();
+    box.center = t.TransformPoint(center);
+    box.size = glm::abs(size * t.lossyScale());
+    box.rotation = t.rotation();
+    NavCarve carve;
+    carve.minY = INFINITY;
+    carve.maxY = -INFINITY;
+    std::vector<glm::vec2> ground;
+    for (const glm::vec3& c : box.corners()) {
+        ground.emplace_back(c.x, c.z);
+        carve.minY = std::min(carve.minY, c.y);
+        carve.maxY = std::max(carve.maxY, c.y);
+    }
+    carve.outline = ConvexHull2D(std::move(ground));
+    return carve;
+}
+
+void NavMeshObstacle::OnEnable() { NavMesh::AddObstacle(this); }
+
+void NavMeshObstacle::OnDisable() { NavMesh::RemoveObstacle(this); }
