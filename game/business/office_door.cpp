@@ -32,8 +32,9 @@ void OfficeDoor::SetDoor(bool open) {
 }
 
 void OfficeDoor::SetAnimOpen(bool open, bool instantly) {
-    Transform* leaf = anim.get();
-    if (!leaf) return;
+    GameObject* door = anim.get();
+    if (!door) return;
+    Transform* leaf = &door->transform();
     const glm::quat target = Transform::FromEuler(glm::vec3(0, open ? kOpenAngle : 0, 0));
     Tweens::Kill(leaf->gameObject());
     if (instantly)

@@ -20,7 +20,7 @@ public:
     Ref<Office> office;  // else the hub's
     bool isOpen = false;
     // The stand-in for the door's animator: the leaf turns open or shut on the "open" flag.
-    Ref<Transform> anim;
+    Ref<GameObject> anim;
     Ref<AudioSource> source;
 
     InteractID Interact_ID() const override { return interactID; }

@@ -61,7 +61,7 @@ void OfficeSign::UpdateSign(const std::string& text, float space, float size, fl
 
     const std::u32string characters = DecodeUtf8Lossy(text);
     const float n = static_cast<float>(characters.size());
-    const glm::vec3 centre = pivot ? pivot->position() : transform().position();
+    const glm::vec3 centre = pivot ? pivot->transform().position() : transform().position();
     for (std::size_t j = 0; j < characters.size(); ++j) {
         const std::string name = LetterName(characters[j]);
         if (name.empty()) continue;  // a gap keeps its place

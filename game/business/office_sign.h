@@ -35,7 +35,7 @@ public:
 
     std::vector<LetterPrefab> letterPrefabs;
     std::vector<Ref<GameObject>> currentLetter;  // the letters now built, in order
-    Ref<Transform> pivot;  // centre of the line
+    Ref<GameObject> pivot;  // centre of the line
     bool isNight = false;
     std::vector<Ref<Light>> lights;
     Color currentColor = Color::white();

@@ -15,6 +15,7 @@
 #include "game/player/input_displayer.h"
 #include "game/player/input_reader.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
 #include "game/ui/game_panel.h"
 #include "game/ui/pause_panel.h"
@@ -343,6 +344,7 @@ void BuildTownInterface() {
     }
 
     BuildDevPanel(main);
+    BuildTradingInterface(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);

@@ -50,7 +50,7 @@ void CarSellSimulation::Recalculate() {
     // Unclamped, as the tool shows how far off a price is; an empty range leaves the needle at 0.
     const float span = 0.60f * A;
     needleAngle = (span != 0 && std::isfinite(span)) ? -180.0f * (sellPrice - 0.70f * A) / span : 0.0f;
-    if (Transform* needle = point.get()) needle->setLocalEulerAngles(glm::vec3(0, 0, needleAngle));
+    if (GameObject* needle = point.get()) needle->transform().setLocalEulerAngles(glm::vec3(0, 0, needleAngle));
 }
 
 void CarSellSimulation::Simulation() {

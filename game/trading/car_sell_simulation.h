@@ -33,7 +33,7 @@ public:
     float customerCountMax = 0;
     glm::vec2 lowPrice{0.0f}, lowAverage{0.0f}, average{0.0f}, upAverage{0.0f}, highAverage{0.0f};
     std::vector<CustomerManager_CustomerData> customers;
-    Ref<Transform> point;  // the needle
+    Ref<GameObject> point;  // the needle
     float needleAngle = 0;  // degrees about z
 
     // The per-frame figures, also callable at once.

@@ -133,8 +133,8 @@ void Customer::OnFree() {
     if (CustomerSeams::stopWalk) CustomerSeams::stopWalk(this);
     mainState = MainState::GoExit;
     const CustomerManager* manager = customerManager.get();
-    const Transform* exit = manager ? manager->exitPoint.get() : nullptr;
-    GoPoint(exit ? exit->position() : transform().position());
+    const GameObject* exit = manager ? manager->exitPoint.get() : nullptr;
+    GoPoint(exit ? exit->transform().position() : transform().position());
 }
 
 void Customer::OnBuy() {

@@ -36,8 +36,8 @@ public:
 
     Ref<Office> office;
     std::string customerPrefab;  // the customer's object template
-    std::vector<Ref<Transform>> customerSP;  // spawn points
-    Ref<Transform> exitPoint;
+    std::vector<Ref<GameObject>> customerSP;  // spawn points
+    Ref<GameObject> exitPoint;
     Ref<GameObject> haveACustomerPanel;
     std::vector<Ref<Customer>> customers;  // in the world now; never a destroyed one
     // The car whose sellable state holds the next visit, and that visit's game hour.

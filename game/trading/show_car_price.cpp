@@ -54,5 +54,5 @@ void ShowCarPrice::Init(const CarData& record, float sellPrice) {
 
 void ShowCarPrice::SetNeedle(float degrees) {
     needleAngle = degrees;
-    if (Transform* needle = point.get()) needle->setLocalEulerAngles(glm::vec3(0, 0, degrees));
+    if (GameObject* needle = point.get()) needle->transform().setLocalEulerAngles(glm::vec3(0, 0, degrees));
 }

@@ -21,7 +21,7 @@ public:
 
     const CarCreator* carCreator = nullptr;  // the catalogue's; none: the shipped one
     Ref<Text> lowPriceText, lowAverageText, averageText, upAverageText, highAverageText;
-    Ref<Transform> point;  // the needle
+    Ref<GameObject> point;  // the needle
     Ref<CanvasGroup> group;
     Skill* bestPriceSkill = nullptr;  // none counts as locked
     Ref<GameObject> skillInfo;
