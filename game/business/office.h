@@ -23,6 +23,8 @@
 
 class Car;
 class CarSellableState;
+class OfficeSign;
+struct Color;
 class GameObject;
 class Text;
 class Transform;
@@ -120,6 +122,18 @@ public:
     void AddTowUpgrade(int level);
     void Localize();
     void UpdateOfficeStateText();
+
+    // The sign (office_sign_edit.cpp): the unpaid edit, its payment and the redraw.
+    static constexpr float kSignPrice = 10;
+    Ref<OfficeSign> signPanel;
+    void StartSignEdit();  // the edit starts from the committed sign
+    void UpdateName(const std::string& name);
+    void UpdateSize(float size);
+    void UpdateSpace(float space);
+    void UpdateColor(const Color& color);
+    bool PayForSign();  // false (nothing changes) without 10 in cash or without an edit
+    void RestoreSign();
+    void UpdateSign();
 
     // The town's parking points, in file order.
     void SetParkingSpots(const std::vector<const TownLayout::Point*>& points);

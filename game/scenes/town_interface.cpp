@@ -19,6 +19,7 @@
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_skill_panel.h"
+#include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
 #include "game/ui/game_panel.h"
 #include "game/ui/pause_panel.h"
@@ -358,6 +359,7 @@ void BuildTownInterface() {
     BuildSkillPanel(main, SkillData::Shipped(),
                     MakeInterfaceSource(&root->transform(), "skillUnlockSource",
                                         InterfaceSoundsData::Shipped().skillUnlock));
+    BuildTradingInterface(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);

@@ -30,6 +30,7 @@
 #include "game/frame/tq_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_audio.h"
+#include "game/scenes/office_front.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_interface.h"
 #include "game/scenes/town_layout.h"
@@ -232,7 +233,9 @@ void BuildTownScene() {
 
     // The saveable managers, in the saver's order; those not built yet are stand-ins that keep
     // their part of the save as it was read.
-    GameObject::Create("Office")->AddComponent<Office>()->SetParkingSpots(layout.PointsStartingWith("parking_"));
+    Office* office = GameObject::Create("Office")->AddComponent<Office>();
+    office->SetParkingSpots(layout.PointsStartingWith("parking_"));
+    BuildOfficeFront(*office, layout);
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
     GameObject::Create("PlayerInventory")->AddComponent<PlayerInventory>();

@@ -61,15 +61,23 @@ void CarSellableState::UpdateCustomerTime(float now) {
                      [](const CustomerData& a, const CustomerData& b) { return a.comeTime < b.comeTime; });
 }
 
-void CarSellableState::AddCustomer(Customer* customer) {
-    if (std::find(toComesCustomers.begin(), toComesCustomers.end(), customer) == toComesCustomers.end())
+void CarSellableState::AddCustomer(const Ref<Customer>& customer) {
+    if (customer && std::find(toComesCustomers.begin(), toComesCustomers.end(), customer) == toComesCustomers.end())
         toComesCustomers.push_back(customer);
+}
+
+void CarSellableState::RemoveCustomer(const Customer* customer) {
+    std::erase_if(toComesCustomers, [customer](const Ref<Customer>& c) { return !c || c.get() == customer; });
 }
 
 void CarSellableState::AllCustomerToFree() {
     minCustomer = 0;
     maxCustomer = 0;
-    for (Customer* customer : toComesCustomers) {
+    // A copy: a customer that leaves at once takes itself off the list.
+    const std::vector<Ref<Customer>> customers = toComesCustomers;
+    for (const Ref<Customer>& ref : customers) {
+        Customer* customer = ref.get();
+        if (!customer) continue;
         if (CarSeams::freeCustomer)
             CarSeams::freeCustomer(customer);
         else

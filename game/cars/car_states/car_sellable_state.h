@@ -7,6 +7,7 @@
 
 #include "game/cars/car_state_base.h"
 #include "game/cars/car_states/customer_data.h"
+#include "platform/core/ref.h"
 
 class Customer;
 
@@ -15,7 +16,7 @@ public:
     using CustomerData = CustomerManager_CustomerData;
     explicit CarSellableState(Car* car) : CarStateBase(car, "CarSellableState") {}
 
-    std::vector<Customer*> toComesCustomers;
+    std::vector<Ref<Customer>> toComesCustomers;  // weak: a customer that went reads empty
     std::vector<CustomerData> customerTimes;  // sorted by comeTime
     int minCustomer = 0;
     int maxCustomer = 0;
@@ -28,7 +29,9 @@ public:
     // less (logged).
     bool ToSell(float price);
     void UpdateCustomerTime(float now);
-    void AddCustomer(Customer* customer);
+    void AddCustomer(const Ref<Customer>& customer);
+    // A customer that leaves (bought the car, or went) is forgotten.
+    void RemoveCustomer(const Customer* customer);
     void AllCustomerToFree();
     void OnSell(float price);
     void UnSell();

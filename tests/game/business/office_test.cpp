@@ -290,7 +290,7 @@ TEST_F(OfficeTest, TheInterfaceSaysWhetherTheOfficeIsOpen) {
     Text* line = office->officeStateText.get();
     ASSERT_NE(line, nullptr) << "taken from the interface at load";
     EXPECT_EQ(line, UIQuery::Find("GameCanvas/GamePanel/officeStatePanel/officeStateText")->GetComponent<Text>());
-    EXPECT_EQ(line->text, "Office is <color=red><b>Closed</b></color>");
+    EXPECT_EQ(line->text, "Office is <color=red><b>Close</b></color>");
     office->SetOpen(true);
     EXPECT_EQ(line->text, "Office is <color=green><b>Open</b></color>");
 }

@@ -1,0 +1,106 @@
+#pragma once
+// A walk-in buyer for one car on sale. It walks to the car, waits there to be talked to (talking
+// opens the sale negotiation), and leaves by the exit or, having bought the car, vanishes at once.
+//
+// Walking, the patience timer and the stuck test need the navigation mesh, which comes with its
+// own code; until then CustomerSeams stands in (see there). The talk, the visit and the counters
+// that the negotiation reads and raises are here.
+
+#include <functional>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "game/cars/car_states/customer_data.h"
+#include "game/player/i_interactable.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+class Car;
+class Customer;
+class CustomerManager;
+class Skill;
+
+enum class Customer_MainState : int { None = 0, GoCar = 1, OnCar = 2, Speaking = 3, GoExit = 4, OnExit = 5 };
+// Whether the legs move.
+enum class Customer_State : int { None = 0, Idle = 1, Move = 2 };
+
+// Stand-ins for the navigation the customers walk with.
+struct CustomerSeams {
+    // Starts the walk of `customer` to `point`; the walker calls Customer::OnPoint on arrival.
+    // Unset: the customer is taken there at once and arrives in the same call.
+    static inline std::function<void(Customer* customer, const glm::vec3& point)> walk;
+    // Stops a walk under way (the agent is switched off).
+    static inline std::function<void(Customer* customer)> stopWalk;
+    // The nearest walkable point within `radius` of a random point near `point`, the world origin
+    // when there is none. Unset: `point` itself.
+    static inline std::function<glm::vec3(const glm::vec3& point, float radius)> randomNavmeshLocation;
+
+    static void Missing(const std::string& what);
+    static void Reset();
+};
+
+class Customer : public Component, public IInteractable {
+public:
+    using MainState = Customer_MainState;
+    using State = Customer_State;
+    using CustomerData = CustomerManager_CustomerData;
+
+    bool isInteractable = false;  // only while standing at the car
+    InteractID interactID = InteractID::Talk;
+    MainState mainState = MainState::None;
+    State state = State::None;
+    CustomerData data;
+    Ref<CustomerManager> customerManager;
+    float angryTime = 120;  // patience at the car, seconds
+    float currentAngryTime = 0;
+    Ref<GameObject> cam;  // the close-up of the talk
+    int bargainCount = 0;
+    int bargainMaxCount = 2;
+    Skill* angrySkill = nullptr;  // makes customers more tolerant once unlocked
+    bool halfAngryTime = false;   // the warning that the customer is about to leave was given
+    bool IsInteracting = false;
+    float checkTime = 0;
+    glm::vec3 lastPos{0.0f};
+    glm::vec3 goingPoint{0.0f};
+
+    // The car of the visit, or null once it is gone.
+    Car* car() const { return car_.get(); }
+
+    // IInteractable
+    InteractID Interact_ID() const override { return interactID; }
+    bool IsInteractable() const override { return isInteractable; }
+    void IsInteractable(bool value) override { isInteractable = value; }
+    // The talk: faces the player, clears the half-patience warning and opens the negotiation.
+    void OnInteract() override;
+
+    // A freshly spawned customer takes its visit and sets off to the car.
+    void Init(CustomerManager* manager, const CustomerData& visit);
+    void GoPoint(const glm::vec3& point);
+    // Arrival at the walk's target.
+    void OnPoint();
+    // The visit ends: the customer walks to the exit and goes.
+    void OnFree();
+    // The customer bought the car: it leaves every list and its object goes at once.
+    void OnBuy();
+    // The player leaves the talk; the customer stays at the car with its counters.
+    void ExitTalking();
+    void ExitDontSell() { OnFree(); }
+    void OnNight();
+    void SetAngryTime(float seconds) { angryTime = seconds; }
+    bool IsTradable() const { return bargainCount < bargainMaxCount; }
+    bool IsAngry() const { return bargainCount >= bargainMaxCount - 1; }
+    glm::vec3 RandomNavmeshLocation(const glm::vec3& point, float radius) const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnCar();
+    void FacePoint(const glm::vec3& target);
+    void ShowCam(bool show);
+    void LeaveLists();
+
+    Ref<Car> car_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// The walk-in customers of the town: it plans visit records for the cars on sale, spawns a
+// customer when the next visit falls due while the office is open, and keeps the list of
+// customers in the world with the small indicator that one is there.
+//
+// The spawning itself (and the per-frame check of the next visit) needs walking customers and
+// comes with the navigation; until then Spawn goes through CustomerManagerSeams.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/cars/car_states/customer_data.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+class Car;
+class Customer;
+class CustomerManager;
+class Office;
+class TimeManager;
+class Transform;
+
+struct CustomerManagerSeams {
+    // Creates `count` customers for the visit (three for the tutorial). Unset: nobody comes (logged
+    // once).
+    static inline std::function<void(CustomerManager& manager, const CustomerManager_CustomerData& visit, int count)>
+        spawn;
+
+    static void Reset() { spawn = nullptr; }
+};
+
+class CustomerManager : public Component {
+public:
+    using CustomerData = CustomerManager_CustomerData;
+
+    Ref<Office> office;
+    std::string customerPrefab;  // the customer's object template
+    std::vector<Ref<GameObject>> customerSP;  // spawn points
+    Ref<GameObject> exitPoint;
+    Ref<GameObject> haveACustomerPanel;
+    std::vector<Ref<Customer>> customers;  // in the world now; never a destroyed one
+    // The car whose sellable state holds the next visit, and that visit's game hour.
+    Ref<Car> carSellableState;
+    float sellingTime = 0;
+    Ref<TimeManager> timeManager;
+
+    // A visit for `car` at `time` with a price drawn in [min, max] (a low-ball visitor: in
+    // [0.8 min, min]), never above the asking price.
+    static CustomerData CreateCustomerData(Car* car, float min, float max, bool isDeader, float time);
+    // A tutorial visit: the visitor pays the asking price.
+    static CustomerData CreateTutorialCustomerData(Car* car, float time);
+
+    void Spawn(const CustomerData& visit);
+    void SpawnCustomerForTutorial(const CustomerData& visit);
+    // Forgets the customer (and any destroyed one); the indicator goes with the last.
+    void RemoveCustomer(Customer* customer);
+    void AddCustomer(Customer* customer);
+
+protected:
+    void Start() override;
+};
