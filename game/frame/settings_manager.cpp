@@ -59,7 +59,7 @@ void SettingsManager::LoadSettings() {
     if (Files::Exists(file)) {
         std::string error = "cannot read the file";
         std::optional<std::string> text = Files::ReadAll(file);
-        if (!text || !FromJsonText(*text, record, &error)) {
+        if (!text || !FromJsonText(*text, record, &error, file)) {
             Log::Error("Settings: " + file + " is not usable (" + error +
                        "); the default settings apply and the file is kept until settings are saved");
             record = Settings{};

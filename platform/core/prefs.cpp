@@ -67,6 +67,14 @@ std::optional<Value> FromJsonValue(const Json& j) {
     return std::nullopt;
 }
 
+// A value quoted in the log, cut to a readable length.
+std::string Shortened(std::string text) {
+    constexpr std::size_t kMax = 80;
+    if (text.size() <= kMax) return text;
+    text.resize(kMax);
+    return text + "...";
+}
+
 }  // namespace
 
 int Prefs::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
@@ -123,12 +131,11 @@ void Prefs::Load() {
             file.reset();
         }
         if (!file) {
-            // Kept aside rather than overwritten by the next Save, so nothing is lost for good.
-            std::filesystem::path aside = path;
-            aside += ".bad";
-            const bool moved = Files::Move(path, aside);
+            // Kept aside rather than overwritten by the next Save, so nothing is lost for good; a
+            // file kept aside before stays as it is.
+            const std::optional<std::filesystem::path> aside = Files::MoveAside(path);
             Log::Error("Prefs: " + path.string() + " is damaged (" + error + "); " +
-                       (moved ? "moved to " + aside.string() : std::string("could not move it aside")) +
+                       (aside ? "moved to " + aside->string() : std::string("could not move it aside")) +
                        "; starting with empty preferences");
         } else {
             for (const auto& [key, j] : file->items()) {
@@ -136,7 +143,7 @@ void Prefs::Load() {
                     loaded.insert_or_assign(key, std::move(*value));
                 else
                     Log::Warning("Prefs: ignored '" + key + "' in " + path.string() + ": unsupported value " +
-                                 Dump(j));
+                                 Shortened(Dump(j)));
             }
         }
     }
