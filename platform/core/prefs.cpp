@@ -121,10 +121,15 @@ void Prefs::Load() {
     std::map<std::string, Value> loaded;
 
     if (Files::Exists(path)) {
-        std::optional<std::string> text = Files::ReadAll(path);
+        // A huge file is refused before it is read: parsing would take many times its size.
+        const std::optional<std::uintmax_t> size = Files::SizeOf(path);
+        const bool tooLarge = size && *size > kJsonMaxBytes;
+        std::optional<std::string> text = tooLarge ? std::nullopt : Files::ReadAll(path);
         std::string error;
         std::optional<Json> file;
-        if (!text) {
+        if (tooLarge) {
+            error = "too large: " + std::to_string(*size) + " bytes";
+        } else if (!text) {
             error = "cannot be read";
         } else if (file = ParseJson(*text, &error); file && !file->is_object()) {
             error = "is not a JSON object";
