@@ -18,7 +18,7 @@ DataContainer DataContainer::Load(const std::filesystem::path& file) {
         return data;
     }
     std::string error;
-    if (!FromJsonText(*text, data, &error)) {
+    if (!FromJsonText(*text, data, &error, file.string())) {
         Log::Error("DataContainer: " + file.string() + " is not usable (" + error + "); using the default tuning");
         return DataContainer{};
     }

@@ -13,8 +13,10 @@
 #include "game/frame/time_manager.h"
 #include "game/frame/time_seams.h"
 #include "game/frame/tq_helper.h"
+#include "platform/core/localization.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/widgets/text.h"
 #include "platform/physics/character_body.h"
 
 namespace {
@@ -44,6 +46,8 @@ void GameSaver::OnDisable() {
     // Its routines have stopped: a save cut short must not block the next one.
     isSaving = false;
     saveStarted_ = false;
+    noticeRoutine_ = 0;
+    if (!savingText_.empty()) SetIndicatorText(savingText_);
     if (GameObject* panel = savePanel.get()) panel->SetActive(false);
 }
 
@@ -148,6 +152,7 @@ Routine GameSaver::Loading() {
     isLoading = false;
     if (SceneLoader::Instance) SceneLoader::Instance->CloseLoadingPanel();
     Log::Info(Milestone("START GAME!"));
+    if (std::optional<std::string> notice = SaveManager::TakeNotice()) ShowNotice(Localization::Get(*notice));
     if (savePending_) {
         savePending_ = false;
         SaveGame();
@@ -247,6 +252,7 @@ Routine GameSaver::Saving() {
     for (;;) {
         saveStarted_ = true;
         Log::Info(Milestone("Saving game!"));
+        StopNotice();
         if (GameObject* panel = savePanel.get()) panel->SetActive(true);
         if (GameObject* go = player.get()) data.playerPos = go->transform().position();
 
@@ -267,6 +273,7 @@ Routine GameSaver::Saving() {
         data.saveDate = GameData::Today();
         data.firstLogin = 1;
         const bool written = SaveManager::SaveSteamCloud(data);
+        lastSaveWritten_ = written;
         co_await WaitForSecondsRealtime{1.0f};
         if (written)
             Log::Info(Milestone("Saving is done!"));
@@ -280,10 +287,50 @@ Routine GameSaver::Saving() {
     }
     isSaving = false;
     saveStarted_ = false;
-    if (GameObject* panel = savePanel.get()) panel->SetActive(false);
+    // "Saving..." must not just vanish when nothing was saved.
+    if (!lastSaveWritten_)
+        ShowNotice(Localization::Get("town_saveFailed"));
+    else if (GameObject* panel = savePanel.get())
+        panel->SetActive(false);
 }
 
 void GameSaver::RemoveData() { SaveManager::RemoveAllData(); }
+
+bool GameSaver::SaveBeforeQuit() {
+    if (isLoading) return false;
+    Log::Info("GS - the game is closing; saving first");
+    SaveGame();
+    return saveRunning();
+}
+
+void GameSaver::ShowNotice(const std::string& text) {
+    Log::Info("GS - the player is told: " + text);
+    StopNotice();
+    SetIndicatorText(text);
+    if (GameObject* panel = savePanel.get()) panel->SetActive(true);
+    noticeRoutine_ = StartCoroutine(NoticeShown());
+}
+
+Routine GameSaver::NoticeShown() {
+    co_await WaitForSecondsRealtime{kNoticeSeconds};
+    noticeRoutine_ = 0;
+    SetIndicatorText(savingText_);
+    if (GameObject* panel = savePanel.get(); panel && !isSaving) panel->SetActive(false);
+}
+
+void GameSaver::StopNotice() {
+    if (noticeRoutine_) StopCoroutine(noticeRoutine_);
+    noticeRoutine_ = 0;
+    if (!savingText_.empty()) SetIndicatorText(savingText_);
+}
+
+void GameSaver::SetIndicatorText(const std::string& text) {
+    GameObject* panel = savePanel.get();
+    Text* label = panel ? panel->GetComponentInChildren<Text>(true) : nullptr;
+    if (!label) return;
+    if (savingText_.empty()) savingText_ = label->text;
+    label->text = text;
+}
 
 void GameSaver::SetInputMode(int inputType, const char* name) {
     if (TimeSeams::EnableInput)

@@ -8,6 +8,10 @@
 // it ends, a request while loading runs when loading is done, and the requests of one frame make
 // one save (it starts at the end of the frame). A manager still busy after busyTimeout seconds is
 // logged as an error and the saver goes on with the next one.
+//
+// The saving indicator also tells the player what went wrong: a save that could not be written
+// ("the game was not saved"), and after loading, a save that could not be read (the game went on
+// from the backup, or anew).
 
 #include <string>
 #include <vector>
@@ -62,6 +66,16 @@ public:
     void SaveGame();
     void LoadGame();
     void RemoveData();
+    // The game is closing during play: saves as the autosave would, but also while the player
+    // drives or sits (the last walking position is stored, as for a race). True when a save is
+    // under way that the caller waits for (saveRunning()); false while loading (nothing new yet).
+    bool SaveBeforeQuit();
+    bool saveRunning() const { return isSaving || savePending_; }
+    // The last save that ended wrote its file.
+    bool lastSaveWritten() const { return lastSaveWritten_; }
+
+    // Real seconds a notice stays on the saving indicator.
+    static constexpr float kNoticeSeconds = 6;
 
     // A save was asked for and waits for the current save or for loading to end.
     bool savePending() const { return savePending_; }
@@ -88,9 +102,16 @@ private:
     void PlacePlayer(const glm::vec3& position, const glm::quat* rotation);
     bool InsideTown(const glm::vec3& position) const;
     static void SetInputMode(int inputType, const char* name);
+    void ShowNotice(const std::string& text);
+    Routine NoticeShown();
+    void StopNotice();
+    void SetIndicatorText(const std::string& text);
 
     std::vector<Slot> slots_;
     bool savePending_ = false;
     bool saveStarted_ = false;  // the running save has read the managers: a new request needs another
     bool isNewGame_ = false;
+    bool lastSaveWritten_ = true;
+    RoutineId noticeRoutine_ = 0;
+    std::string savingText_;  // the indicator's own text, taken before a notice replaces it
 };

@@ -39,7 +39,7 @@ LocalizeKeys LocalizeKeys::Load(const std::filesystem::path& file) {
         return asset;
     }
     std::string error;
-    if (!FromJsonText(*text, asset, &error)) {
+    if (!FromJsonText(*text, asset, &error, file.string())) {
         Log::Error("Localize Keys: " + file.string() + " is not usable (" + error + "); no keys loaded");
         return LocalizeKeys{};
     }

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "game/frame/event_manager.h"
 #include "game/frame/save_manager.h"
 #include "game/frame/scene_loader.h"
 #include "game/frame/time_seams.h"
 #include "game/frame/tq_scenes.h"
 #include "platform/core/application.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
@@ -57,8 +59,15 @@ void MainMenu::NewGame() {
 
 void MainMenu::YesNewGame() {
     // A save that could not be wiped would come back as a continued game.
+    const bool hadSave = Files::Exists(SaveManager::SavePath());
     if (!SaveManager::RemoveAllData()) {
-        Log::Error("MainMenu: the old save could not be wiped; the new game was not started");
+        if (!SaveManager::DataFolderWritable())
+            Log::Error("MainMenu: the data folder " + EventManager::GetGameSavePath() +
+                       " cannot be written; the new game was not started");
+        else if (hadSave)
+            Log::Error("MainMenu: the old save could not be wiped; the new game was not started");
+        else
+            Log::Error("MainMenu: the new save could not be written; the new game was not started");
         return;
     }
     Log::Info("MainMenu: new game; the save and the stored preferences were wiped");

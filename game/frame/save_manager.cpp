@@ -33,6 +33,12 @@ std::optional<std::string> CheckKey(const Json& file) {
 
 // The scrambled file as JSON text, or why not.
 std::optional<std::string> ReadSave(const fs::path& file, std::string& error) {
+    // Refused unread: parsing a huge file would take many times its size in memory.
+    if (const std::optional<std::uintmax_t> size = Files::SizeOf(file); size && *size > kJsonMaxBytes) {
+        error = "the save file is too large (" + std::to_string(*size) + " bytes; at most " +
+                std::to_string(kJsonMaxBytes) + ")";
+        return std::nullopt;
+    }
     std::optional<std::string> bytes = Files::ReadAll(file);
     if (!bytes) {
         error = "cannot read " + file.string();
@@ -47,41 +53,26 @@ std::optional<std::string> ReadSave(const fs::path& file, std::string& error) {
     return text;
 }
 
-// A free name next to `file` for keeping it aside: <file>.bad, else <file>.bad.2, .3...
-fs::path AsideName(const fs::path& file) {
-    fs::path aside = file;
-    aside += ".bad";
-    for (int n = 2; Files::Exists(aside) && n < 100; ++n) {
-        aside = file;
-        aside += ".bad." + std::to_string(n);
-    }
-    return aside;
+bool ReadRecord(const fs::path& file, GameData& data, std::string& error) {
+    std::optional<std::string> text = ReadSave(file, error);
+    return text && FromJsonText(*text, data, &error, file.string());
 }
 
 void KeepAside(const fs::path& file) {
-    const fs::path aside = AsideName(file);
-    if (Files::Move(file, aside))
-        Log::Warning("The unreadable save was kept as " + aside.string());
+    if (const std::optional<fs::path> aside = Files::MoveAside(file))
+        Log::Warning("The unreadable save was kept as " + aside->string());
     else
         Log::Error("The unreadable save " + file.string() + " could not be moved aside");
 }
 
-// The file about to be replaced stays reachable as the backup: a second name for the same file
-// (the atomic write then gives the save a new one), or a copy where links are not possible.
-void KeepBackup(const fs::path& save) {
-    if (!Files::Exists(save)) return;
-    const fs::path backup = SaveManager::BackupPath();
-    fs::path link = backup;
-    link += ".tmp";
-    std::error_code ec;
-    fs::remove(link, ec);
-    fs::create_hard_link(save, link, ec);
-    if (!ec && Files::Move(link, backup)) return;
-    Files::Delete(link);
-    std::optional<std::string> previous = Files::ReadAll(save);
-    if (!previous || !Files::WriteAll(backup, *previous))
-        Log::Warning("The previous save could not be kept as " + backup.string());
-}
+// What the player is to be told about the last load, for the save file it concerns.
+struct Notice {
+    fs::path save;
+    std::string key;
+};
+Notice g_notice;
+
+void SetNotice(const char* key) { g_notice = {SaveManager::SavePath(), key}; }
 
 }  // namespace
 
@@ -215,8 +206,8 @@ bool SaveManager::SaveSteamCloud(const GameData& data) {
         Log::Error("ERROR : Saving Steam Data failed: " + save.string() + " was not written");
         return false;
     }
-    KeepBackup(save);
-    if (!Files::WriteAll(save, *scrambled)) {
+    // The backup takes the previous save only once the new one is whole on disk.
+    if (!Files::WriteAll(save, *scrambled, BackupPath())) {
         Log::Error("ERROR : Saving Steam Data failed: " + save.string() + " was not written");
         return false;
     }
@@ -238,11 +229,10 @@ GameData SaveManager::LoadSteamCloud() {
         }
         GameData data;
         std::string error;
-        std::optional<std::string> text = ReadSave(save, error);
-        if (text && FromJsonText(*text, data, &error)) return data;
+        if (ReadRecord(save, data, error)) return data;
         Log::Error("ERROR :" + error);
         KeepAside(save);
-        return GameData{};
+        return LoadBackup();
     }
 
     if (Files::Exists(old)) {
@@ -270,8 +260,46 @@ GameData SaveManager::LoadSteamCloud() {
     return GameData{};
 }
 
+GameData SaveManager::LoadBackup() {
+    const fs::path save = SavePath();
+    const fs::path backup = BackupPath();
+    if (!Files::Exists(backup)) {
+        SetNotice(kNoticeNewGame);
+        return GameData{};
+    }
+    GameData data;
+    std::string error;
+    if (!ReadRecord(backup, data, error)) {
+        Log::Error("ERROR :the backup cannot be read either: " + error);
+        KeepAside(backup);
+        SetNotice(kNoticeNewGame);
+        return GameData{};
+    }
+    Log::Warning("The save could not be read; the game goes on from the backup " + backup.string() +
+                 " (the save before the last one)");
+    // Put back as the save, so that every later read (the town after the menu) finds it; the
+    // backup itself stays.
+    const std::optional<std::string> bytes = Files::ReadAll(backup);
+    if (!bytes || !Files::WriteAll(save, *bytes))
+        Log::Error("The backup could not be put back as " + save.string() + "; it is kept as it is");
+    SetNotice(kNoticeRestored);
+    return data;
+}
+
+std::optional<std::string> SaveManager::TakeNotice() {
+    if (g_notice.key.empty() || g_notice.save != SavePath()) return std::nullopt;
+    std::string key = std::move(g_notice.key);
+    g_notice = {};
+    return key;
+}
+
 bool SaveManager::RemoveAllData() {
     Prefs::DeleteAll();
     if (!Prefs::Save()) Log::Error("The wiped preferences could not be written");
     return SaveSteamCloud(GameData{});
+}
+
+bool SaveManager::DataFolderWritable() {
+    const fs::path folder = EventManager::GetGameSavePath();
+    return Files::CreateFolder(folder) && Files::CanWriteIn(folder);
 }

@@ -9,9 +9,12 @@
 // text is valid UTF-8 of the same byte length (a character equal to its key digit becomes byte 0).
 //
 // Nothing the player has is lost by a failure here:
-//   - writes are atomic and the previous save is kept as <save>.bak;
-//   - a save that cannot be read (not UTF-8, bad scrambling, not JSON, empty) is moved aside to
-//     <save>.bad before the game goes on with a new record, so the next save cannot destroy it;
+//   - writes are atomic and the previous save becomes <save>.bak only once the new one is whole
+//     (a full disk keeps both older generations);
+//   - a save that cannot be read (not UTF-8, bad scrambling, not JSON, empty, over kJsonMaxBytes or
+//     nested too deep) is moved aside to <save>.bad (.bad.2... when taken); the game then goes on
+//     from the backup, which is put back as the save, and only when that cannot be read either
+//     (it is moved aside too) with a new record;
 //   - the older plain save is deleted only after the new file was written, and stays where it is
 //     when it cannot be parsed.
 
@@ -41,6 +44,14 @@ public:
     static GameData LoadSteamCloud();
     // Wipes every stored preference and writes a new record. The settings file is not touched.
     static bool RemoveAllData();
+    // A file can be created in <data>/Data (tried).
+    static bool DataFolderWritable();
+
+    // Localisation keys of what the player is told after a load that found the save unreadable.
+    static constexpr const char* kNoticeRestored = "save_restoredFromBackup";
+    static constexpr const char* kNoticeNewGame = "save_unreadableNewGame";
+    // The notice of the last load of the current save file, once; nothing when it read well.
+    static std::optional<std::string> TakeNotice();
 
     // One function for both directions; the result has the input's length.
     static std::u16string LockFile(std::u16string_view text);
@@ -58,4 +69,5 @@ public:
 
 private:
     static const std::string& Key();
+    static GameData LoadBackup();
 };

@@ -58,8 +58,11 @@ void SettingsManager::LoadSettings() {
     Settings record;
     if (Files::Exists(file)) {
         std::string error = "cannot read the file";
-        std::optional<std::string> text = Files::ReadAll(file);
-        if (!text || !FromJsonText(*text, record, &error)) {
+        // A huge file is refused before it is read: parsing would take many times its size.
+        const std::optional<std::uintmax_t> size = Files::SizeOf(file);
+        if (size && *size > kJsonMaxBytes) error = "too large: " + std::to_string(*size) + " bytes";
+        std::optional<std::string> text = size && *size > kJsonMaxBytes ? std::nullopt : Files::ReadAll(file);
+        if (!text || !FromJsonText(*text, record, &error, file)) {
             Log::Error("Settings: " + file + " is not usable (" + error +
                        "); the default settings apply and the file is kept until settings are saved");
             record = Settings{};

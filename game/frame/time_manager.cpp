@@ -166,7 +166,7 @@ void TimeManager::Sleep() {
 }
 
 void TimeManager::SetupNewDay() {
-    totalDay += 1;
+    if (totalDay < kMaxTotalDay) totalDay += 1;
     day += 1;
     if (day > 30) day = 1;
     currentDayIndex += 1;
@@ -305,6 +305,12 @@ void TimeManager::Load(GameData& gameData) {
     };
     currentDayIndex = checked(data.currentDayIndex, 1, 7, defaults.currentDayIndex, "weekday");
     totalDay = checked(data.totalDay, 1, std::numeric_limits<int>::max(), defaults.totalDay, "day count");
+    // Days are added to it (and by readers to it): far enough from the int limit never to overflow.
+    if (totalDay > kMaxTotalDay) {
+        Log::Error("TimeManager: saved day count " + std::to_string(totalDay) + " is past " +
+                   std::to_string(kMaxTotalDay) + "; using " + std::to_string(kMaxTotalDay));
+        totalDay = kMaxTotalDay;
+    }
     day = checked(data.day, 1, 30, defaults.day, "day of the month");
     const int startHour = static_cast<int>(std::ceil(timeConfig.startDay));
     const int endHour = static_cast<int>(std::floor(timeConfig.endDay));

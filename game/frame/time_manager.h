@@ -30,6 +30,10 @@ public:
     using DayInfo = TimeManager_DayInfo;
     using TimeDataSave = TimeManager_TimeDataSave;
 
+    // The day count stops here (a loaded one past it is brought down): thousands of years of
+    // play, and far from the int limit that adding days would overflow.
+    static constexpr int kMaxTotalDay = 1'000'000'000;
+
     float clock = 7;         // hours
     float min = 0;           // minutes of the current hour
     int lastClock = 0;       // last announced hour

@@ -43,7 +43,7 @@ GamePadIcons GamePadIcons::Load(const std::filesystem::path& file) {
     std::string error;
     if (!text) {
         Log::Error("GamePadIcons: cannot read " + file.string() + "; key names are shown instead");
-    } else if (!FromJsonText(*text, icons, &error)) {
+    } else if (!FromJsonText(*text, icons, &error, file.string())) {
         Log::Error("GamePadIcons: " + file.string() + ": " + error + "; key names are shown instead");
         icons = GamePadIcons{};
     }

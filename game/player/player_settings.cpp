@@ -18,7 +18,7 @@ PlayerSettings PlayerSettings::Load(const std::filesystem::path& file) {
         return settings;
     }
     std::string error;
-    if (!FromJsonText(*text, settings, &error)) {
+    if (!FromJsonText(*text, settings, &error, file.string())) {
         Log::Error("PlayerSettings: " + file.string() + " is not usable (" + error + "); using the default tuning");
         return PlayerSettings{};
     }
@@ -61,7 +61,7 @@ FootstepLibraries FootstepLibraries::Load(const std::filesystem::path& file) {
     if (!text) {
         Log::Error("FootstepLibraries: cannot read " + file.string() + "; steps are silent");
         parsed = FootstepsFile{};
-    } else if (!FromJsonText(*text, parsed, &error)) {
+    } else if (!FromJsonText(*text, parsed, &error, file.string())) {
         Log::Error("FootstepLibraries: " + file.string() + " is not usable (" + error + "); steps are silent");
         parsed = FootstepsFile{};
     }

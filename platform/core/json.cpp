@@ -9,6 +9,46 @@
 
 #include "platform/core/log.h"
 
+namespace {
+
+thread_local JsonMismatchScope* g_mismatches = nullptr;
+
+std::string Shortened(std::string text) {
+    if (text.size() <= kJsonMaxErrorLength) return text;
+    std::size_t cut = kJsonMaxErrorLength;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    text.resize(cut);
+    return text + "...";
+}
+
+}  // namespace
+
+JsonMismatchScope::JsonMismatchScope() : outer_(g_mismatches) { g_mismatches = this; }
+JsonMismatchScope::~JsonMismatchScope() { g_mismatches = outer_; }
+
+void JsonNoteMismatch(const Json& j, const JsonPath& path) {
+    JsonMismatchScope* scope = g_mismatches;
+    if (!scope || j.is_null()) return;
+    if (scope->count++ < JsonMismatchScope::kKept) {
+        try {
+            scope->fields.push_back(path.Text());
+        } catch (...) {
+            // Out of memory: the count still tells.
+        }
+    }
+}
+
+void JsonReportMismatches(const JsonMismatchScope& scope, std::string_view source) {
+    if (scope.count == 0) return;
+    std::string line = "Json: ";
+    line += source.empty() ? std::string_view("a record") : source;
+    line += scope.count == 1 ? ": a field holds a value it cannot take and keeps its default:"
+                             : ": " + std::to_string(scope.count) + " fields hold values they cannot take and keep their defaults:";
+    for (std::size_t i = 0; i < scope.fields.size(); ++i) line += (i ? ", '" : " '") + scope.fields[i] + "'";
+    if (scope.count > scope.fields.size()) line += ", ...";
+    Log::Warning(line);
+}
+
 std::string JsonPath::Text() const {
     std::vector<const JsonPath*> steps;
     for (const JsonPath* p = this; p && p->parent; p = p->parent) steps.push_back(p);
@@ -76,11 +116,42 @@ std::string Dump(const Json& j, int indent) {
     }
 }
 
+bool JsonNestedDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    if (text.size() > kJsonMaxBytes) {
+        if (error)
+            *error = "the text is too large (" + std::to_string(text.size()) + " bytes; at most " +
+                     std::to_string(kJsonMaxBytes) + ")";
+        return std::nullopt;
+    }
+    if (JsonNestedDeeperThan(text, kJsonMaxDepth)) {
+        if (error) *error = "the text is nested deeper than " + std::to_string(kJsonMaxDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.data(), text.data() + text.size());
     } catch (const std::exception& e) {
-        if (error) *error = e.what();
+        if (error) *error = Shortened(e.what());
         return std::nullopt;
     }
 }

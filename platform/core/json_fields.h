@@ -42,7 +42,28 @@ bool FloatFromJson(const Json& j, float& out);
 void JsonWarnNonFinite(const JsonPath& path);
 
 template <class T> Json JsonWriteValue(const T& value, const JsonPath& path);
-template <class T> bool JsonReadValue(const Json& j, T& value);
+template <class T> bool JsonReadValue(const Json& j, T& value, const JsonPath& path = JsonPath{});
+
+// A value present but unusable for its field (wrong kind, a fraction or a number out of range for
+// an integer): noted for the read in progress (JsonMismatchScope), so that the loader can say which
+// field kept its default. Null counts as missing.
+void JsonNoteMismatch(const Json& j, const JsonPath& path);
+
+// Collects the mismatches of the reads made on this thread while it lives.
+class JsonMismatchScope {
+public:
+    JsonMismatchScope();
+    ~JsonMismatchScope();
+    JsonMismatchScope(const JsonMismatchScope&) = delete;
+    JsonMismatchScope& operator=(const JsonMismatchScope&) = delete;
+
+    static constexpr std::size_t kKept = 8;  // field names kept; the rest are only counted
+    std::vector<std::string> fields;
+    std::size_t count = 0;
+
+private:
+    JsonMismatchScope* outer_;
+};
 
 // Passed to Fields() by ToJson: adds each field to an object, in the order Fields() names them.
 class JsonWriter {
@@ -63,10 +84,13 @@ private:
 // Passed to Fields() by FromJson: each field present with a usable value is set, the rest are left.
 class JsonReader {
 public:
-    explicit JsonReader(const Json::object_t& object) : object_(object) {}
+    JsonReader(const Json::object_t& object, const JsonPath& path) : object_(object), path_(path) {}
 
     template <class T> void operator()(std::string_view name, T& value) {
-        if (const Json* j = Find(name)) JsonReadValue(*j, value);
+        if (const Json* j = Find(name)) {
+            const JsonPath here{&path_, name};
+            if (!JsonReadValue(*j, value, here)) JsonNoteMismatch(*j, here);
+        }
     }
 
 private:
@@ -88,6 +112,7 @@ private:
     }
 
     const Json::object_t& object_;
+    const JsonPath& path_;
     std::size_t next_ = 0;
 };
 
@@ -215,7 +240,7 @@ template <class T> Json JsonWriteValue(const T& value, const JsonPath& path) {
 // Sets `value` from `j` when `j` holds something of the right kind; otherwise leaves it and returns
 // false. An element of a list or map that cannot be read becomes a default-constructed element, so
 // positions and keys survive.
-template <class T> bool JsonReadValue(const Json& j, T& value) {
+template <class T> bool JsonReadValue(const Json& j, T& value, const JsonPath& path) {
     if constexpr (std::is_same_v<T, Json>) {
         value = j;
         return true;
@@ -242,16 +267,18 @@ template <class T> bool JsonReadValue(const Json& j, T& value) {
         return true;
     } else if constexpr (JsonRecord<T>) {
         if (!j.is_object()) return false;
-        JsonReader reader(j.template get_ref<const Json::object_t&>());
+        JsonReader reader(j.template get_ref<const Json::object_t&>(), path);
         value.Fields(reader);
         return true;
     } else if constexpr (JsonIsVector<T>::value) {
         if (!j.is_array()) return false;
         T items;
         items.reserve(j.size());
+        std::size_t i = 0;
         for (const Json& e : j) {
             typename T::value_type item{};
-            JsonReadValue(e, item);
+            const JsonPath here{&path, {}, i++, true};
+            if (!JsonReadValue(e, item, here)) JsonNoteMismatch(e, here);
             items.push_back(std::move(item));
         }
         value = std::move(items);
@@ -259,7 +286,10 @@ template <class T> bool JsonReadValue(const Json& j, T& value) {
     } else if constexpr (JsonIsArray<T>::value) {
         // Fixed size: as many elements as both have; the rest keep their values.
         if (!j.is_array()) return false;
-        for (std::size_t i = 0; i < value.size() && i < j.size(); ++i) JsonReadValue(j[i], value[i]);
+        for (std::size_t i = 0; i < value.size() && i < j.size(); ++i) {
+            const JsonPath here{&path, {}, i, true};
+            if (!JsonReadValue(j[i], value[i], here)) JsonNoteMismatch(j[i], here);
+        }
         return true;
     } else if constexpr (JsonIsOptional<T>::value) {
         if (j.is_null()) {
@@ -267,7 +297,7 @@ template <class T> bool JsonReadValue(const Json& j, T& value) {
             return true;
         }
         typename T::value_type item = value ? *value : typename T::value_type{};
-        if (!JsonReadValue(j, item)) return false;
+        if (!JsonReadValue(j, item, path)) return false;
         value = std::move(item);
         return true;
     } else if constexpr (JsonIsStringMap<T>::value) {
@@ -275,19 +305,20 @@ template <class T> bool JsonReadValue(const Json& j, T& value) {
         T items;
         for (const auto& [key, e] : j.items()) {
             typename T::mapped_type item{};
-            JsonReadValue(e, item);
+            const JsonPath here{&path, key};
+            if (!JsonReadValue(e, item, here)) JsonNoteMismatch(e, here);
             items.insert_or_assign(key, std::move(item));
         }
         value = std::move(items);
         return true;
     } else if constexpr (JsonIsGlmVec<T>::value) {
         if (!j.is_object()) return false;
-        JsonReader reader(j.template get_ref<const Json::object_t&>());
+        JsonReader reader(j.template get_ref<const Json::object_t&>(), path);
         for (glm::length_t i = 0; i < value.length(); ++i) reader(kJsonAxes[i], value[i]);
         return true;
     } else if constexpr (JsonIsGlmQuat<T>::value) {
         if (!j.is_object()) return false;
-        JsonReader reader(j.template get_ref<const Json::object_t&>());
+        JsonReader reader(j.template get_ref<const Json::object_t&>(), path);
         reader("x", value.x);
         reader("y", value.y);
         reader("z", value.z);

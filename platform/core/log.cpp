@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <deque>
@@ -30,6 +31,27 @@ std::string_view Prefix(LogLevel level) {
     return {};
 }
 
+// Length of the rich-text tag at the start of `s`, or 0 when it is not one.
+std::size_t TagLength(std::string_view s) {
+    std::size_t i = 1;
+    if (i < s.size() && s[i] == '/') ++i;
+    const std::size_t nameStart = i;
+    while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+    std::string name(s.substr(nameStart, i - nameStart));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool closing = nameStart == 2;
+    const bool valued = name == "color" || name == "size";
+    if (name != "b" && name != "i" && !valued) return 0;
+    if (valued && !closing && i < s.size() && s[i] == '=') {
+        const std::size_t close = s.find('>', i);
+        // A tag holds no spaces or further brackets; "<size=3 apples>" is plain text.
+        if (close == std::string_view::npos || s.substr(i, close - i).find_first_of(" <") != std::string_view::npos)
+            return 0;
+        return close + 1;
+    }
+    return i < s.size() && s[i] == '>' ? i + 1 : 0;
+}
+
 void Emit(std::FILE* to, LogLevel level, std::string_view line) {
     std::string_view prefix = Prefix(level);
     if (!prefix.empty()) std::fwrite(prefix.data(), 1, prefix.size(), to);
@@ -54,11 +76,31 @@ void Log::Write(LogLevel level, std::string_view line) {
     } catch (...) {
         // Out of memory: the line still goes to the sinks below.
     }
-    if (s.echo) Emit(stderr, level, line);
+    if (s.echo) {
+        if (line.find('<') == std::string_view::npos)
+            Emit(stderr, level, line);
+        else
+            Emit(stderr, level, Log::StripRichText(line));
+    }
     if (s.file) Emit(s.file, level, line);
 }
 
-void Log::OpenFile(const std::filesystem::path& file) {
+std::string Log::StripRichText(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == '<') {
+            if (const std::size_t n = TagLength(line.substr(i))) {
+                i += n;
+                continue;
+            }
+        }
+        out += line[i++];
+    }
+    return out;
+}
+
+void Log::OpenFile(const std::filesystem::path& file, std::uintmax_t rotateAboveBytes) {
     std::string failure;
     {
         LogState& s = State();
@@ -69,6 +111,14 @@ void Log::OpenFile(const std::filesystem::path& file) {
         }
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        if (rotateAboveBytes > 0) {
+            const std::uintmax_t size = std::filesystem::file_size(file, ec);
+            if (!ec && size > rotateAboveBytes) {
+                std::filesystem::path previous = file;
+                previous += ".1";
+                std::filesystem::rename(file, previous, ec);
+            }
+        }
         s.file = std::fopen(file.c_str(), "ab");
         if (!s.file) {
             const int err = errno;

@@ -67,6 +67,14 @@ std::optional<Value> FromJsonValue(const Json& j) {
     return std::nullopt;
 }
 
+// A value quoted in the log, cut to a readable length.
+std::string Shortened(std::string text) {
+    constexpr std::size_t kMax = 80;
+    if (text.size() <= kMax) return text;
+    text.resize(kMax);
+    return text + "...";
+}
+
 }  // namespace
 
 int Prefs::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
@@ -113,22 +121,26 @@ void Prefs::Load() {
     std::map<std::string, Value> loaded;
 
     if (Files::Exists(path)) {
-        std::optional<std::string> text = Files::ReadAll(path);
+        // A huge file is refused before it is read: parsing would take many times its size.
+        const std::optional<std::uintmax_t> size = Files::SizeOf(path);
+        const bool tooLarge = size && *size > kJsonMaxBytes;
+        std::optional<std::string> text = tooLarge ? std::nullopt : Files::ReadAll(path);
         std::string error;
         std::optional<Json> file;
-        if (!text) {
+        if (tooLarge) {
+            error = "too large: " + std::to_string(*size) + " bytes";
+        } else if (!text) {
             error = "cannot be read";
         } else if (file = ParseJson(*text, &error); file && !file->is_object()) {
             error = "is not a JSON object";
             file.reset();
         }
         if (!file) {
-            // Kept aside rather than overwritten by the next Save, so nothing is lost for good.
-            std::filesystem::path aside = path;
-            aside += ".bad";
-            const bool moved = Files::Move(path, aside);
+            // Kept aside rather than overwritten by the next Save, so nothing is lost for good; a
+            // file kept aside before stays as it is.
+            const std::optional<std::filesystem::path> aside = Files::MoveAside(path);
             Log::Error("Prefs: " + path.string() + " is damaged (" + error + "); " +
-                       (moved ? "moved to " + aside.string() : std::string("could not move it aside")) +
+                       (aside ? "moved to " + aside->string() : std::string("could not move it aside")) +
                        "; starting with empty preferences");
         } else {
             for (const auto& [key, j] : file->items()) {
@@ -136,7 +148,7 @@ void Prefs::Load() {
                     loaded.insert_or_assign(key, std::move(*value));
                 else
                     Log::Warning("Prefs: ignored '" + key + "' in " + path.string() + ": unsupported value " +
-                                 Dump(j));
+                                 Shortened(Dump(j)));
             }
         }
     }

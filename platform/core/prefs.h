@@ -19,8 +19,9 @@ public:
     static void DeleteAll();
 
     static bool Save();  // atomic (Files::WriteAll); false if the file could not be written
-    // Replaces memory with the file. No file: empty. Damaged file: logged, moved aside to
-    // prefs.json.bad, empty.
+    // Replaces memory with the file. No file: empty. Damaged file (not JSON, too large or too
+    // deep, not an object): logged, moved aside to prefs.json.bad (.bad.2... when that is taken),
+    // empty.
     static void Load();
     static void Reset();  // tests: forget everything in memory, no file touched
 

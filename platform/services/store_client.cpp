@@ -23,7 +23,7 @@ StoreClient::Settings StoreClient::ReadSettings(const std::filesystem::path& fil
     if (!Files::Exists(file)) return settings;
     std::string error = "cannot read the file";
     const std::optional<std::string> text = Files::ReadAll(file);
-    if (!text || !FromJsonText(*text, settings, &error)) {
+    if (!text || !FromJsonText(*text, settings, &error, file.string())) {
         Log::Error("StoreClient: " + file.string() + " is not usable (" + error +
                    "); the store counts as not connected");
         return Settings{};

@@ -19,7 +19,10 @@
 #include "game/scenes/town_layout.h"
 #include "game/scenes/scene_test_support.h"
 #include "platform/core/engine.h"
+#include "platform/core/files.h"
+#include "platform/core/localization.h"
 #include "platform/physics/character_body.h"
+#include "platform/widgets/text.h"
 
 namespace {
 
@@ -62,6 +65,13 @@ protected:
     static GameSaver* Saver() { return FindObjectOfType<GameSaver>(); }
     static GameObject* Player() { return EventManager::PlayerEvents.Player.get(); }
     static float Money() { return CashManager::cash ? CashManager::cash->cash : -1.0f; }
+    // What the saving indicator shows, or "" when it is hidden.
+    static std::string Indicator() {
+        GameObject* panel = Saver()->savePanel.get();
+        if (!panel || !panel->activeSelf()) return "";
+        Text* text = panel->GetComponentInChildren<Text>(true);
+        return text ? text->text : "?";
+    }
 };
 
 TEST_F(GameSaverTest, NewGameFromAnEmptyFolderLoadsEveryManagerInOrderThenTakesTheTutorialRoad) {
@@ -276,6 +286,75 @@ TEST_F(GameSaverTest, AutosaveWaitsWhileThePlayerIsNotWalking) {
     Seconds(1.5);
     EXPECT_EQ(CountLines("Saving game!"), 1);
     ExpectNear(SaveManager::LoadSteamCloud().playerPos, lastWalked);
+}
+
+TEST_F(GameSaverTest, AFailedSaveTellsThePlayerTheGameWasNotSaved) {
+    StartTown();
+    // A folder where the save should be: the write fails as on a read-only folder.
+    ASSERT_TRUE(Files::CreateFolder(SaveManager::SavePath()));
+    Saver()->SaveGame();
+    Engine::Get().RunFrames(2);
+    EXPECT_EQ(Indicator(), Localization::Get("town_saving"));
+    ASSERT_TRUE(RunUntilLog("Saving failed", 5));
+    Engine::Get().RunFrames(2);
+    EXPECT_FALSE(Saver()->isSaving);
+    EXPECT_FALSE(Saver()->lastSaveWritten());
+    EXPECT_EQ(Indicator(), Localization::Get("town_saveFailed"));
+    EXPECT_NE(Indicator().find("not saved"), std::string::npos);
+
+    Seconds(GameSaver::kNoticeSeconds + 0.5);
+    EXPECT_EQ(Indicator(), "") << "the notice goes after a while";
+
+    // A save that works again shows the usual text, and goes when done.
+    Files::Delete(SaveManager::SavePath());
+    Saver()->SaveGame();
+    Engine::Get().RunFrames(2);
+    EXPECT_EQ(Indicator(), Localization::Get("town_saving"));
+    ASSERT_TRUE(RunUntilLog("Saving is done!", 5));
+    Engine::Get().RunFrames(2);
+    EXPECT_TRUE(Saver()->lastSaveWritten());
+    EXPECT_EQ(Indicator(), "");
+}
+
+TEST_F(GameSaverTest, AnUnreadableSaveContinuesFromTheBackupAndThePlayerIsTold) {
+    GameData older;
+    older.firstLogin = 1;
+    older.gameManagerSave.cash = 4321;
+    ASSERT_TRUE(SaveManager::SaveSteamCloud(older));
+    GameData newer = older;
+    newer.gameManagerSave.cash = 8765;
+    ASSERT_TRUE(SaveManager::SaveSteamCloud(newer));
+    ASSERT_TRUE(Files::WriteAll(SaveManager::SavePath(), "cut sh"));
+
+    StartTown();
+    EXPECT_TRUE(Log::Contains("Is New Game ? : False"));
+    EXPECT_EQ(Money(), 4321.0f);
+    EXPECT_EQ(Indicator(), Localization::Get(SaveManager::kNoticeRestored));
+    EXPECT_NE(Indicator().find("could not be read"), std::string::npos);
+}
+
+TEST_F(GameSaverTest, ClosingTheGameSavesFirstAlsoWhileDriving) {
+    BuildTown();
+    Engine::Get().RunFrames(3);
+    ASSERT_TRUE(Saver()->isLoading);
+    EXPECT_FALSE(Saver()->SaveBeforeQuit()) << "nothing new to save while loading";
+    ASSERT_TRUE(RunUntilLog("START GAME!"));
+    ASSERT_FALSE(Files::Exists(SaveManager::SavePath()));
+
+    const glm::vec3 walked = PointOf("parking_2");
+    Player()->GetComponent<CharacterBody>()->Teleport(walked, glm::quat(1, 0, 0, 0));
+    Engine::Get().RunFrames(2);
+    Player()->SetActive(false);  // in a car
+    CashManager::AddCash(100);
+    ASSERT_TRUE(Saver()->SaveBeforeQuit());
+    for (int frame = 0; frame < 600 && Saver()->saveRunning(); ++frame) Engine::Get().Frame();
+    EXPECT_FALSE(Saver()->saveRunning());
+    EXPECT_TRUE(Saver()->lastSaveWritten());
+
+    const GameData saved = SaveManager::LoadSteamCloud();
+    EXPECT_EQ(saved.firstLogin, 1);
+    EXPECT_EQ(saved.gameManagerSave.cash, 7600);
+    ExpectNear(saved.playerPos, walked);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "support/engine_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -158,6 +159,9 @@ TEST_F(SaveManagerTest, UnreadableSaveIsKeptAsideAndTheGameStartsNew) {
         {"cut short", scrambled.substr(0, scrambled.size() / 2)},
         {"not an object", SaveManager::LockFile(std::string("[1, 2, 3]")).value()},
         {"another key", otherKeyFile},
+        {"nested too deep", SaveManager::LockFile("{\"officeData\": " + std::string(100000, '[') +
+                                                  std::string(100000, ']') + "}").value()},
+        {"too large", std::string(kJsonMaxBytes + 1, ' ')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +208,62 @@ TEST_F(SaveManagerTest, PreviousSaveIsKeptAsTheBackup) {
     EXPECT_EQ(backup, second);  // one backup: the save just replaced
     // No temporary files are left beside the save.
     EXPECT_EQ(Files::List(folder_ / "Data").size(), 2u);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableSaveGoesOnFromTheBackupAndOnlyBothUnreadableStartAnew) {
+    GameData older = FullRecord();
+    older.gameManagerSave.cash = 111;
+    GameData newer = FullRecord();
+    newer.gameManagerSave.cash = 222;
+    ASSERT_TRUE(SaveManager::SaveSteamCloud(older));
+    ASSERT_TRUE(SaveManager::SaveSteamCloud(newer));
+    const std::string backupBytes = Bytes(SaveManager::BackupPath());
+    ASSERT_TRUE(Files::WriteAll(SaveManager::SavePath(), "damaged"));
+
+    EXPECT_EQ(SaveManager::LoadSteamCloud(), older);
+    EXPECT_EQ(Bytes(Bad()), "damaged");
+    EXPECT_GE(LineOf("goes on from the backup"), 0);
+    EXPECT_EQ(SaveManager::TakeNotice(), std::string(SaveManager::kNoticeRestored));
+    EXPECT_EQ(SaveManager::TakeNotice(), std::nullopt) << "told once";
+    // The backup is back in the save's place, so the next read (the town after the menu) finds it.
+    EXPECT_EQ(Bytes(SaveManager::SavePath()), backupBytes);
+    EXPECT_EQ(Bytes(SaveManager::BackupPath()), backupBytes);
+    EXPECT_EQ(SaveManager::LoadSteamCloud(), older);
+    EXPECT_EQ(SaveManager::TakeNotice(), std::nullopt);
+
+    // Both damaged: both are kept aside, and the game starts anew.
+    ASSERT_TRUE(Files::WriteAll(SaveManager::SavePath(), "damaged again"));
+    ASSERT_TRUE(Files::WriteAll(SaveManager::BackupPath(), "backup damaged"));
+    EXPECT_EQ(SaveManager::LoadSteamCloud(), GameData{});
+    EXPECT_EQ(Bytes(Bad(2)), "damaged again");
+    fs::path backupAside = SaveManager::BackupPath();
+    backupAside += ".bad";
+    EXPECT_EQ(Bytes(backupAside), "backup damaged");
+    EXPECT_FALSE(Files::Exists(SaveManager::BackupPath()));
+    EXPECT_EQ(SaveManager::TakeNotice(), std::string(SaveManager::kNoticeNewGame));
+
+    // No backup at all: a new game, said so.
+    ASSERT_TRUE(Files::WriteAll(SaveManager::SavePath(), "damaged a third time"));
+    EXPECT_EQ(SaveManager::LoadSteamCloud(), GameData{});
+    EXPECT_EQ(SaveManager::TakeNotice(), std::string(SaveManager::kNoticeNewGame));
+}
+
+TEST_F(SaveManagerTest, AFullDiskCostsNeitherTheSaveNorTheBackup) {
+    GameData older = FullRecord();
+    older.gameManagerSave.cash = 111;
+    GameData newer = FullRecord();
+    newer.gameManagerSave.cash = 222;
+    ASSERT_TRUE(SaveManager::SaveSteamCloud(older));
+    ASSERT_TRUE(SaveManager::SaveSteamCloud(newer));
+    const std::string saveBytes = Bytes(SaveManager::SavePath());
+    const std::string backupBytes = Bytes(SaveManager::BackupPath());
+    {
+        const FileSizeLimit full(100);
+        EXPECT_FALSE(SaveManager::SaveSteamCloud(FullRecord()));
+    }
+    EXPECT_EQ(Bytes(SaveManager::SavePath()), saveBytes);
+    EXPECT_EQ(Bytes(SaveManager::BackupPath()), backupBytes);
+    EXPECT_EQ(Files::List(folder_ / "Data").size(), 2u) << "no temporary is left";
 }
 
 TEST_F(SaveManagerTest, FailedWriteIsReportedAndNotAnnouncedAsDone) {

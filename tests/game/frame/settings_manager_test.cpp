@@ -1,5 +1,6 @@
 #include "game/frame/settings_manager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -219,6 +220,21 @@ TEST_F(SettingsTest, BrokenFileIsLeftAloneUntilThePlayerSaves) {
     SettingsManager_Settings saved;
     ASSERT_TRUE(FromJsonText(FileText(), saved));
     EXPECT_EQ(saved.musicVolume, 0.2f);
+}
+
+TEST_F(SettingsTest, AFieldOfTheWrongTypeKeepsItsDefaultAndIsNamedOnce) {
+    WriteFile(R"({"mainVolume":0.3,"mouseSensitivity":"fast","fullScreen":1,"languageIndex":2})");
+    SettingsManager* manager = StartManager();
+    EXPECT_EQ(manager->settings.mainVolume, 0.3f);
+    EXPECT_EQ(manager->settings.languageIndex, 2);
+    EXPECT_EQ(manager->settings.mouseSensitivity, SettingsManager_Settings{}.mouseSensitivity);
+    EXPECT_EQ(manager->settings.fullScreen, SettingsManager_Settings{}.fullScreen);
+    const std::string line = "Json: " + File() +
+                             ": 2 fields hold values they cannot take and keep their defaults: 'fullScreen', "
+                             "'mouseSensitivity'";
+    Frames(5);
+    const std::vector<std::string> lines = Log::Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << "logged once, as the file is read once";
 }
 
 TEST_F(SettingsTest, OneManagerLivesAcrossScenesAndASecondRemovesItself) {

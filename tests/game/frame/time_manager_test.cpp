@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/frame/close_object_at_night.h"
 #include "game/frame/day_night.h"
 #include "game/frame/event_manager.h"
@@ -475,6 +477,7 @@ TEST_F(TimeManagerTest, ADamagedTimeSaveIsBroughtIntoRange) {
         {{0, 3, 2, 9}, {1, 3, 2, 9}},     // no day played
         {{5, 3, 2, 25}, {5, 3, 2, 7}},    // hour past the day
         {{5, 3, 2, -3}, {5, 3, 2, 7}},
+        {{std::numeric_limits<int>::max(), 3, 2, 9}, {TimeManager::kMaxTotalDay, 3, 2, 9}},  // a day would overflow
         {{80, 30, 7, 20}, {80, 30, 7, 20}},  // all in range
     };
     Build();
@@ -489,6 +492,14 @@ TEST_F(TimeManagerTest, ADamagedTimeSaveIsBroughtIntoRange) {
     EXPECT_TRUE(Log::Contains("saved weekday 9 is out of range"));
     time->InitDay();  // the day text can index the names
     EXPECT_EQ(time->dayText->text, "Sunday - 80");
+
+    // The count stops at its limit instead of wrapping.
+    GameData last;
+    last.timeSave = {std::numeric_limits<int>::max(), 3, 2, 9};
+    time->Load(last);
+    time->Sleep();
+    EXPECT_EQ(time->totalDay, TimeManager::kMaxTotalDay);
+    EXPECT_EQ(time->currentDayIndex, 3);
 }
 
 TEST_F(TimeManagerTest, NightDarkensTheSkyAndSleepBringsTheDayBackAtOnce) {

@@ -7,9 +7,11 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -110,6 +112,60 @@ TEST_F(FilesTest, FoldersDeleteAndMove) {
     EXPECT_TRUE(Files::Delete(folder_ / "x"));
     EXPECT_TRUE(Files::Delete(folder_ / "never-was"));
     EXPECT_FALSE(Files::Exists(folder_ / "x"));
+}
+
+TEST_F(FilesTest, ThePreviousFileIsKeptOnlyOnceTheNewOneIsWhole) {
+    const fs::path file = folder_ / "save";
+    const fs::path previous = folder_ / "save.bak";
+    ASSERT_TRUE(Files::WriteAll(file, "one", previous));
+    EXPECT_FALSE(Files::Exists(previous)) << "nothing was replaced";
+    ASSERT_TRUE(Files::WriteAll(file, "two", previous));
+    ASSERT_TRUE(Files::WriteAll(file, "three", previous));
+    EXPECT_EQ(Files::ReadAll(file), "three");
+    EXPECT_EQ(Files::ReadAll(previous), "two");
+
+    {
+        // The disk fills up during the write: neither generation may be lost.
+        const FileSizeLimit full(64);
+        EXPECT_FALSE(Files::WriteAll(file, std::string(4096, 'x'), previous));
+    }
+    EXPECT_EQ(Files::ReadAll(file), "three");
+    EXPECT_EQ(Files::ReadAll(previous), "two");
+    EXPECT_EQ(Files::List(folder_), (std::vector<fs::path>{file, previous})) << "no temporary is left";
+}
+
+TEST_F(FilesTest, TemporariesOfWritersThatEndedAreClearedAndNoOthers) {
+    // A pid that is certainly not running: a child that has ended and been reaped.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string self = std::to_string(::getpid());
+
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"prefs.json.tmp." + dead + ".0", true},
+        {"Data/gamesaves.trvn5.tmp." + dead + ".17", true},
+        {"Data/gamesaves.trvn5.bak.tmp." + dead + ".2", true},
+        {"Data/Settings.json.tmp." + self + ".3", false},  // this process is writing it
+        {"Data/other.tmp.1.0", false},                     // pid 1 runs
+        {"notes.tmp.txt", false},
+        {"save.tmp." + dead + ".x", false},
+        {"save.tmp.." + dead, false},
+        {".tmp." + dead + ".1", false},
+        {"Data/gamesaves.trvn5", false},
+    };
+    fs::create_directories(folder_ / "Data");
+    for (const auto& c : cases) Touch(folder_ / c.name);
+    int expected = 0;
+    for (const auto& c : cases) expected += c.removed;
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(folder_), expected);
+    for (const auto& c : cases) EXPECT_EQ(Files::Exists(folder_ / c.name), !c.removed) << c.name;
+    EXPECT_EQ(Files::RemoveStaleTemporaries(folder_ / "missing"), 0);
 }
 
 }  // namespace

@@ -237,6 +237,62 @@ TEST_F(JsonTest, TextThatIsNotARecordIsReportedAndChangesNothing) {
     EXPECT_NE(error.find("parse error"), std::string::npos) << error;
 }
 
+TEST_F(JsonTest, TextNestedTooDeepOrTooLargeIsRefusedUnparsed) {
+    auto nested = [](int depth, char open, char close) {
+        return std::string(depth, open) + std::string(depth, close);
+    };
+    const std::string deepInString = "[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* refusal;  // nullptr: parses
+    } cases[] = {
+        {"a hundred thousand arrays", nested(100000, '[', ']'), "nested deeper than 256"},
+        {"as deep as allowed", nested(kJsonMaxDepth, '[', ']'), nullptr},
+        {"one level more", nested(kJsonMaxDepth + 1, '[', ']'), "nested deeper than 256"},
+        {"objects count too", std::string(300, '{') + std::string(300, '}'), "nested deeper than 256"},
+        {"brackets inside a string", deepInString, nullptr},
+        {"past the size limit", std::string(kJsonMaxBytes + 1, ' '), "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const std::optional<Json> j = ParseJson(c.text, &error);
+        if (!c.refusal) {
+            EXPECT_TRUE(j.has_value()) << error;
+            continue;
+        }
+        EXPECT_FALSE(j.has_value());
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        Car car;
+        EXPECT_FALSE(FromJsonText(c.text, car));
+        EXPECT_EQ(car, Car{});
+    }
+    // A field of a record that carries JSON as it stands is held to the same depth.
+    Car car;
+    EXPECT_FALSE(FromJsonText("{\"extra\": " + nested(100000, '[', ']') + "}", car));
+}
+
+TEST_F(JsonTest, FieldsThatCannotBeUsedAreLoggedOnceWithTheFile) {
+    Car car;
+    ASSERT_TRUE(FromJsonText(R"({"sold": 1, "doors": 300, "title": null, "engine": {"wear": "worn"},
+                                "parts": [{"id": 1}, 17], "counts": {"k": "one"}, "position": {"y": true}})",
+                             car, nullptr, "cars/car.json"));
+    const std::vector<Log::Entry> entries = Log::Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].level, LogLevel::Warning);
+    EXPECT_EQ(entries[0].text,
+              "Json: cars/car.json: 6 fields hold values they cannot take and keep their defaults: 'sold', 'doors', "
+              "'engine.wear', 'parts[1]', 'position.y', 'counts.k'");  // in the record's order
+
+    // Nothing to say about a good record; a read of a value without a file still names the field.
+    Log::ClearCapture();
+    ASSERT_TRUE(FromJsonText(ToJsonText(Changed()), car, nullptr, "cars/car.json"));
+    EXPECT_TRUE(Log::Entries().empty());
+    FromJson(Json::parse(R"({"speed": "fast"})"), car);
+    EXPECT_TRUE(Log::Contains("Json: a record: a field holds a value it cannot take and keeps its default: 'speed'"));
+}
+
 TEST_F(JsonTest, DumpReplacesInvalidUtf8InsteadOfThrowing) {
     Car car;
     car.title = "bad \xff\xfe end";

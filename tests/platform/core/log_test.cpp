@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/core/files.h"
@@ -96,6 +97,68 @@ TEST_F(LogTest, LinesFromManyThreadsStayWhole) {
     for (std::size_t pos = 0; (pos = text.find('\n', pos)) != std::string::npos; ++pos) ++lines;
     EXPECT_EQ(lines, 2000u);
     for (const std::string& line : Log::Lines()) ASSERT_EQ(line.rfind("thread ", 0), 0u) << line;
+}
+
+TEST_F(LogTest, TheTerminalCopyDropsRichTextTagsTheFileAndCaptureKeepThem) {
+    const struct {
+        const char* line;
+        const char* terminal;
+    } cases[] = {
+        {"<color=green><b>Saving game!</b></color>", "Saving game!"},
+        {"<i>tilted</i> <size=20>big</size> <COLOR=#ff0000ff>red</Color>", "tilted big red"},
+        {"<color=\"yellow\">quoted</color>", "quoted"},
+        {"a < b, <br>, <3, <size=3 apples>, <color=red", "a < b, <br>, <3, <size=3 apples>, <color=red"},
+        {"Fiyat: 7.500 ₺ <b>İyi</b>", "Fiyat: 7.500 ₺ İyi"},
+    };
+    const fs::path file = folder_ / "game.log";
+    const fs::path terminal = folder_ / "terminal.txt";
+    fs::create_directories(folder_);
+    Log::OpenFile(file);
+    Log::SetEcho(true);
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int to = ::open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(to, 2);
+    ::close(to);
+    for (const auto& c : cases) Log::Info(c.line);
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    Log::SetEcho(false);
+    Log::CloseFile();
+
+    std::string verbatim, stripped;
+    for (const auto& c : cases) {
+        verbatim += std::string(c.line) + "\n";
+        stripped += std::string(c.terminal) + "\n";
+    }
+    EXPECT_EQ(Files::ReadAll(terminal).value_or("?"), stripped);
+    EXPECT_EQ(Files::ReadAll(file).value_or("?"), verbatim);
+    EXPECT_EQ(Log::Lines().front(), cases[0].line);
+}
+
+TEST_F(LogTest, ALargeFileIsSetAsideWhenOpenedAndOnePreviousIsKept) {
+    const fs::path file = folder_ / "game.log";
+    const fs::path previous = folder_ / "game.log.1";
+    auto run = [&](const std::string& line) {
+        Log::OpenFile(file, 64);
+        Log::Info(line);
+        Log::CloseFile();
+    };
+    run("first run");
+    run("second run");  // still small: appended
+    EXPECT_EQ(Files::ReadAll(file).value_or("?"), "first run\nsecond run\n");
+    EXPECT_FALSE(Files::Exists(previous));
+
+    run(std::string(80, 'x'));  // appended: now past the limit
+    run("fourth run");
+    EXPECT_EQ(Files::ReadAll(file).value_or("?"), "fourth run\n");
+    EXPECT_EQ(Files::ReadAll(previous).value_or("?"), "first run\nsecond run\n" + std::string(80, 'x') + "\n");
+
+    run(std::string(80, 'y'));
+    run("sixth run");
+    EXPECT_EQ(Files::ReadAll(previous).value_or("?"), "fourth run\n" + std::string(80, 'y') + "\n")
+        << "only one previous file";
 }
 
 }  // namespace

@@ -117,6 +117,25 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheGameStartsEmpty) {
     }
 }
 
+TEST_F(PrefsTest, ALaterDamagedFileIsKeptBesideTheFirstAndItsErrorIsLoggedShort) {
+    // A string that never ends: the parser's error quotes all it read.
+    const std::string cutOff = "{\"name\": \"" + std::string(100000, 'a');
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string damaged[] = {"{\"level\": 3,", cutOff, deep};
+    for (const std::string& text : damaged) {
+        Log::ClearCapture();
+        ASSERT_TRUE(Files::WriteAll(File(), text));
+        Prefs::Load();
+        const auto entries = Log::Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_LT(entries[0].text.size(), 600u) << "the error is shortened";
+    }
+    EXPECT_EQ(Files::ReadAll(folder_ / "prefs.json.bad"), damaged[0]);
+    EXPECT_EQ(Files::ReadAll(folder_ / "prefs.json.bad.2"), damaged[1]);
+    EXPECT_EQ(Files::ReadAll(folder_ / "prefs.json.bad.3"), damaged[2]);
+    EXPECT_TRUE(Log::Contains("nested deeper than"));
+}
+
 TEST_F(PrefsTest, UnusableEntriesAreSkippedTheRestLoads) {
     ASSERT_TRUE(Files::WriteAll(
         File(), R"({"ok": 5, "flag": true, "none": null, "list": [1], "huge": 4294967296, "f": 2.5, "s": "x"})"));
