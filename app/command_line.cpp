@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/script_driver.h"
+
 namespace {
 template <class T>
 bool parseWhole(const std::string& text, T& out) {
@@ -24,7 +26,11 @@ std::string UsageText() {
            "                    first) to FILE and exit; needs the window\n"
            "  --window-size WxH open the window at this size and keep it there (default\n"
            "                    1280x720, then as the settings say)\n"
-           "  --help            show this text\n";
+           "  --help            show this text\n"
+           "\nscript commands (one a line; '#' starts a comment; docs/SCRIPTS.md has more):\n" +
+           ScriptDriver::CommandHelp() +
+           "\nexit codes: 0 done; 1 start-up failed; 2 bad command line or script (checked before the run)\n"
+           "  or no display; 3 a script command failed or a wait-for timed out; 4 --screenshot not written\n";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {

@@ -226,6 +226,10 @@ int RunGame(const AppOptions& options) {
             return 2;
         }
         Audio::SetBackend(SdlAudioBackend::Open());
+        // A script's screenshot: the frame drawn last, read before it is shown.
+        ScriptDriver::SetScreenGrabber([w = window.get()](const std::filesystem::path& file, std::string* error) {
+            return WritePng(w->ReadPixels(), file, error);
+        });
     }
 
     Random::InitState(options.seed.value_or(1));
@@ -241,6 +245,7 @@ int RunGame(const AppOptions& options) {
     }
     Engine::Reset();
     if (window) {
+        ScriptDriver::SetScreenGrabber(nullptr);
         Audio::SetBackend(nullptr);
         window->Close();
     }

@@ -1,26 +1,28 @@
 #include "app/script_driver.h"
 
-#include <charconv>
+#include <memory>
 #include <sstream>
 
+#include "app/script_args.h"
+#include "app/script_targets.h"
+#include "platform/core/engine.h"
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/input/input_event.h"
-#include "platform/input/raw_input.h"
+#include "platform/widgets/ui_query.h"
 
 namespace {
-bool parseNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 std::string expectArgs(const ScriptDriver::Command& c, size_t n, const char* form) {
     return c.args.size() == n ? "" : "'" + c.name + "' takes " + form;
 }
 
-void feed(InputEvent::Kind kind, const std::string& control, float x = 0, float y = 0) {
-    RawInput::Feed(InputEvent{kind, control, x, y});
+// "wait-for log TEXT SECONDS": the text between the kind and the seconds, spaces kept.
+std::string waitForLogText(const ScriptDriver::Command& c) {
+    const std::string afterKind = c.rest.substr(c.rest.find(c.args[0]) + c.args[0].size());
+    const size_t last = afterKind.rfind(c.args.back());
+    const std::string text = afterKind.substr(0, last);
+    const size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 }  // namespace
 
@@ -29,107 +31,163 @@ std::map<std::string, ScriptDriver::Entry>& ScriptDriver::registry() {
     return commands;
 }
 
-void ScriptDriver::RegisterCommand(const std::string& name, Validator validate, Executor execute) {
-    registry()[name] = {std::move(validate), std::move(execute)};
+std::vector<std::string>& ScriptDriver::registrationOrder() {
+    static std::vector<std::string> order;
+    return order;
+}
+
+ScriptDriver::ScreenGrabber& ScriptDriver::grabber_() {
+    static ScreenGrabber grabber;
+    return grabber;
+}
+
+void ScriptDriver::RegisterCommand(const std::string& name, std::string usage, std::string summary, Validator validate,
+                                   Executor execute) {
+    if (!registry().count(name)) registrationOrder().push_back(name);
+    registry()[name] = {std::move(usage), std::move(summary), std::move(validate), std::move(execute)};
+}
+
+std::string ScriptDriver::CommandHelp() {
+    registerBuiltins();
+    constexpr size_t kColumn = 36, kWidth = 100;
+    std::string out;
+    for (const std::string& name : registrationOrder()) {
+        const Entry& e = registry().at(name);
+        std::string line = "  " + e.usage;
+        // A usage past the column puts its summary on the next lines.
+        if (line.size() + 1 >= kColumn) {
+            out += line + "\n";
+            line.clear();
+        }
+        std::istringstream words(e.summary);
+        for (std::string w; words >> w;) {
+            if (line.size() < kColumn) line.resize(kColumn, ' ');
+            else if (line.size() + 1 + w.size() > kWidth) {
+                out += line + "\n";
+                line = std::string(kColumn, ' ');
+            } else line += ' ';
+            line += w;
+        }
+        out += line + "\n";
+    }
+    return out;
 }
 
 void ScriptDriver::WaitSeconds(double seconds) { waitUntil_ = Time::realtimeAsDouble() + seconds; }
 
+void ScriptDriver::WaitUntil(std::function<bool()> condition, double seconds, std::string timeoutProblem) {
+    condition_ = std::move(condition);
+    conditionDeadline_ = Time::realtimeAsDouble() + seconds;
+    conditionProblem_ = located(currentLine_, timeoutProblem);
+}
+
+void ScriptDriver::Fail(const std::string& problem) {
+    if (failure_.empty()) failure_ = located(currentLine_, problem);
+}
+
+std::string ScriptDriver::located(int line, const std::string& problem) const {
+    return sourceName_ + ":" + std::to_string(line) + ": " + problem;
+}
+
 void ScriptDriver::registerBuiltins() {
     if (registry().count("wait")) return;
-    registerWidgetCommands();
-    registerGameCommands();
     RegisterCommand(
-        "wait",
+        "wait", "wait SECONDS", "let SECONDS of the unscaled clock pass (it runs on while paused)",
         [](const Command& c) {
             double s = 0;
-            if (c.args.size() != 1 || !parseNumber(c.args[0], s) || s < 0)
-                return std::string("'wait' takes a number of seconds (0 or more)");
+            if (c.args.size() != 1 || !ScriptArgs::Seconds(c.args[0], s))
+                return std::string("'wait' takes a number of seconds from 0 to 86400");
             return std::string();
         },
         [](ScriptDriver& d, const Command& c) {
             double s = 0;
-            parseNumber(c.args[0], s);
+            ScriptArgs::Seconds(c.args[0], s);
             d.WaitSeconds(s);
             return std::string();
         });
     RegisterCommand(
-        "frames",
+        "frames", "frames N", "let N frames pass",
         [](const Command& c) {
-            double n = 0;
-            if (c.args.size() != 1 || !parseNumber(c.args[0], n) || n < 0 || n != static_cast<long long>(n))
-                return std::string("'frames' takes a whole number of frames");
+            long long n = 0;
+            if (c.args.size() != 1 || !ScriptArgs::Frames(c.args[0], n))
+                return std::string("'frames' takes a whole number of frames from 0 to 5184000");
             return std::string();
         },
         [](ScriptDriver& d, const Command& c) {
-            double n = 0;
-            parseNumber(c.args[0], n);
-            d.WaitFrames(static_cast<long long>(n));
+            long long n = 0;
+            ScriptArgs::Frames(c.args[0], n);
+            d.WaitFrames(n);
             return std::string();
         });
     RegisterCommand(
-        "key",
+        "wait-for", "wait-for log TEXT SECONDS | shown NAME|PATH SECONDS | object NAME SECONDS",
+        "wait until a log line so far holds TEXT, the widget is shown, or the object (as look-at "
+        "names it) is active; fail after SECONDS of the unscaled clock",
         [](const Command& c) {
-            if (c.args.size() != 2) return std::string("'key' takes NAME down|up|tap");
-            if (!RawInput::IsKeyName(c.args[0])) return "unknown key name '" + c.args[0] + "'";
-            const std::string& a = c.args[1];
-            if (a != "down" && a != "up" && a != "tap") return "'key' takes down, up or tap, not '" + a + "'";
-            return std::string();
+            const char* form = "'wait-for' takes log TEXT SECONDS, shown NAME SECONDS or object NAME SECONDS";
+            double s = 0;
+            if (c.args.size() < 3 || !ScriptArgs::Seconds(c.args.back(), s)) return std::string(form);
+            const std::string& kind = c.args[0];
+            if (kind == "log") return waitForLogText(c).empty() ? std::string(form) : std::string();
+            if ((kind == "shown" || kind == "object") && c.args.size() == 3) return std::string();
+            return std::string(form);
         },
         [](ScriptDriver& d, const Command& c) {
-            const std::string key = c.args[0];
-            if (c.args[1] == "down") {
-                feed(InputEvent::Kind::KeyDown, key);
-            } else if (c.args[1] == "up") {
-                feed(InputEvent::Kind::KeyUp, key);
+            double s = 0;
+            ScriptArgs::Seconds(c.args.back(), s);
+            const std::string& kind = c.args[0];
+            const std::string within = " within " + c.args.back() + " s";
+            if (kind == "log") {
+                const std::string text = waitForLogText(c);
+                d.WaitUntil([text] { return Log::Contains(text); }, s,
+                            "wait-for log: no log line contained \"" + text + "\"" + within);
+            } else if (kind == "shown") {
+                const std::string name = c.args[1];
+                d.WaitUntil(
+                    [name] {
+                        std::string problem;
+                        GameObject* go = ScriptTargets::FindWidget(name, problem);
+                        return go && UIQuery::IsShown(go);
+                    },
+                    s, "wait-for shown " + name + ": not shown" + within);
             } else {
-                feed(InputEvent::Kind::KeyDown, key);
-                d.WaitFrames(1);
-                d.AfterNextFrame([key] { feed(InputEvent::Kind::KeyUp, key); });
+                const std::string name = c.args[1];
+                d.WaitUntil([name] { return ScriptTargets::FindObject(name) != nullptr; }, s,
+                            "wait-for object " + name + ": no active object or component of that name" + within);
             }
             return std::string();
         });
+    registerInputCommands();
+    registerWidgetCommands();
+    registerPlayerCommands();
+    registerGameCommands();
+    // The window writes the frame at the end of the frame that follows, before it is shown.
     RegisterCommand(
-        "mouse",
-        [](const Command& c) {
-            if (!c.args.empty() && c.args[0] == "move") {
-                double x = 0, y = 0;
-                if (c.args.size() != 3 || !parseNumber(c.args[1], x) || !parseNumber(c.args[2], y))
-                    return std::string("'mouse move' takes DX DY");
-                return std::string();
-            }
-            if (!c.args.empty() && c.args[0] == "button") {
-                if (c.args.size() != 3 || (c.args[1] != "left" && c.args[1] != "right"))
-                    return std::string("'mouse button' takes left|right down|up|click");
-                const std::string& a = c.args[2];
-                if (a != "down" && a != "up" && a != "click")
-                    return "'mouse button' takes down, up or click, not '" + a + "'";
-                return std::string();
-            }
-            return std::string("'mouse' takes 'move DX DY' or 'button left|right down|up|click'");
-        },
+        "screenshot", "screenshot FILE",
+        "write the next frame as a PNG to FILE (the window only; a headless run logs that it skipped it)",
+        [](const Command& c) { return c.rest.empty() ? std::string("'screenshot' takes a file") : std::string(); },
         [](ScriptDriver& d, const Command& c) {
-            if (c.args[0] == "move") {
-                double x = 0, y = 0;
-                parseNumber(c.args[1], x);
-                parseNumber(c.args[2], y);
-                feed(InputEvent::Kind::MouseMove, "position", static_cast<float>(x), static_cast<float>(y));
+            d.WaitFrames(1);
+            const std::filesystem::path file = c.rest;
+            if (!screenGrabber()) {
+                Log::Info("Script: screenshot " + file.string() + " skipped: a headless run draws nothing");
                 return std::string();
             }
-            const std::string button = c.args[1] + "Button";
-            if (c.args[2] == "down") {
-                feed(InputEvent::Kind::MouseButtonDown, button);
-            } else if (c.args[2] == "up") {
-                feed(InputEvent::Kind::MouseButtonUp, button);
-            } else {
-                feed(InputEvent::Kind::MouseButtonDown, button);
-                d.WaitFrames(1);
-                d.AfterNextFrame([button] { feed(InputEvent::Kind::MouseButtonUp, button); });
-            }
+            auto problem = std::make_shared<std::string>();
+            auto hook = std::make_shared<Engine::HookId>(0);
+            *hook = Engine::Get().AddFrameEndHook([file, problem, hook] {
+                Engine::Get().RemoveHook(*hook);
+                std::string why;
+                if (!screenGrabber()(file, &why)) *problem = "screenshot " + file.string() + ": " + why;
+                else Log::Info("Script: screenshot written to " + file.string());
+            });
+            d.AfterNextFrame([&d, problem] {
+                if (!problem->empty()) d.Fail(*problem);
+            });
             return std::string();
         });
     RegisterCommand(
-        "quit", [](const Command& c) { return expectArgs(c, 0, "no arguments"); },
+        "quit", "quit", "end the run (exit code 0)", [](const Command& c) { return expectArgs(c, 0, "no arguments"); },
         [](ScriptDriver& d, const Command&) {
             d.RequestQuit();
             return std::string();
@@ -169,12 +227,36 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
         const std::string problem = it == registry().end() ? "unknown command '" + c.name + "'"
                                                            : it->second.validate(c);
         if (!problem.empty()) {
-            error = sourceName + ":" + std::to_string(number) + ": " + problem;
+            error = d.located(number, problem);
             return std::nullopt;
         }
         d.commands_.push_back(std::move(c));
     }
     return d;
+}
+
+bool ScriptDriver::blocked() {
+    if (framesLeft_ > 0) {
+        --framesLeft_;
+        return true;
+    }
+    if (waitUntil_ >= 0) {
+        if (Time::realtimeAsDouble() + 1e-9 < waitUntil_) return true;
+        waitUntil_ = -1;
+    }
+    if (condition_) {
+        if (condition_()) {
+            // What held is drawn and acted on in one more frame, as a player sees it first.
+            condition_ = nullptr;
+            return true;
+        } else if (Time::realtimeAsDouble() + 1e-9 >= conditionDeadline_) {
+            condition_ = nullptr;
+            failure_ = conditionProblem_;
+        } else {
+            return true;
+        }
+    }
+    return false;
 }
 
 ScriptDriver::Status ScriptDriver::BeforeFrame() {
@@ -184,30 +266,15 @@ ScriptDriver::Status ScriptDriver::BeforeFrame() {
     for (auto& a : after) a();
 
     if (!failure_.empty()) return Status::Failed;
-    if (framesLeft_ > 0) {
-        --framesLeft_;
-        return Status::Running;
-    }
-    if (waitUntil_ >= 0) {
-        if (Time::realtimeAsDouble() + 1e-9 < waitUntil_) return Status::Running;
-        waitUntil_ = -1;
-    }
-    while (next_ < commands_.size()) {
+    if (blocked()) return Status::Running;
+    while (failure_.empty() && next_ < commands_.size()) {
         const Command& c = commands_[next_++];
+        currentLine_ = c.line;
         const std::string problem = registry().at(c.name).execute(*this, c);
-        if (!problem.empty()) {
-            failure_ = sourceName_ + ":" + std::to_string(c.line) + ": " + problem;
-            return Status::Failed;
-        }
+        if (!problem.empty()) failure_ = located(c.line, problem);
+        if (!failure_.empty()) break;
         if (quit_) return Status::Finished;
-        if (framesLeft_ > 0) {
-            --framesLeft_;
-            return Status::Running;
-        }
-        if (waitUntil_ >= 0) {
-            if (Time::realtimeAsDouble() + 1e-9 < waitUntil_) return Status::Running;
-            waitUntil_ = -1;
-        }
+        if (blocked()) return Status::Running;
     }
-    return Status::Finished;
+    return failure_.empty() ? Status::Finished : Status::Failed;
 }

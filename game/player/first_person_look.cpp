@@ -17,6 +17,14 @@ void FirstPersonLook::Start() {
 
 void FirstPersonLook::GetLookInput(const InputActionCallbackContext& c) { lookInput = c.ReadValue<glm::vec2>(); }
 
+void FirstPersonLook::SetFacing(float yaw, float pitch) {
+    const float limit = std::abs(yRotationLimit);
+    rotation = glm::vec2(yaw, std::clamp(pitch, -limit, limit));
+    transform().setLocalRotation(glm::angleAxis(glm::radians(rotation.y), glm::vec3(-1, 0, 0)));
+    if (GameObject* body = player.get())
+        body->transform().setLocalRotation(glm::angleAxis(glm::radians(rotation.x), glm::vec3(0, 1, 0)));
+}
+
 void FirstPersonLook::Update() {
     if (isLock) return;
     sensitivity = SettingsHelper::mouseSensitivity;

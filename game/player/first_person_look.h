@@ -21,6 +21,9 @@ public:
 
     float Sensitivity() const { return sensitivity; }
     void Sensitivity(float value) { sensitivity = value; }
+    // Faces yaw and pitch (degrees; pitch within the limit) at once, through the look's own
+    // rotation so that it stays and the mouse turns on from there.
+    void SetFacing(float yaw, float pitch);
     // Keeps the look action's value (for scene use; nothing binds it).
     void GetLookInput(const InputActionCallbackContext& c);
 

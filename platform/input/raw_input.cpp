@@ -45,6 +45,19 @@ bool RawInput::IsMouseButtonName(std::string_view name) {
     return name == "leftButton" || name == "rightButton" || name == "middleButton";
 }
 
+bool RawInput::IsGamepadButtonName(std::string_view name) {
+    static constexpr std::array<std::string_view, 14> kButtons = {
+        "buttonSouth", "buttonEast", "buttonWest", "buttonNorth", "leftShoulder", "rightShoulder", "start",
+        "select", "leftStickPress", "rightStickPress", "dpad/up", "dpad/down", "dpad/left", "dpad/right"};
+    return std::find(kButtons.begin(), kButtons.end(), name) != kButtons.end();
+}
+
+bool RawInput::IsGamepadAxisName(std::string_view name) {
+    static constexpr std::array<std::string_view, 6> kAxes = {"leftStick/x", "leftStick/y", "rightStick/x",
+                                                              "rightStick/y", "leftTrigger", "rightTrigger"};
+    return std::find(kAxes.begin(), kAxes.end(), name) != kAxes.end();
+}
+
 void RawInput::press(const std::string& control) {
     if (s.held.insert(control).second) s.pressed.insert(control);
 }

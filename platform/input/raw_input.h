@@ -20,6 +20,8 @@ public:
 
     static bool IsKeyName(std::string_view name);       // a keyboard control name we know
     static bool IsMouseButtonName(std::string_view name);
+    static bool IsGamepadButtonName(std::string_view name);  // "buttonSouth", "dpad/up", "start"...
+    static bool IsGamepadAxisName(std::string_view name);    // "leftStick/x", "rightTrigger"...
 
     static bool Held(std::string_view control);          // keys, mouse and gamepad buttons
     static bool PressedThisFrame(std::string_view control);

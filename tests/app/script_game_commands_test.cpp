@@ -1,10 +1,34 @@
 // The script commands that drive the game: save and load-scene, against the real scenes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
 #include "app/script_driver.h"
+#include "app/state_snapshot.h"
+#include "game/player/first_person_look.h"
+#include "game/player/i_interactable.h"
+#include "game/player/input_reader.h"
 #include "game/scenes/scene_test_support.h"
+#include "game/scenes/town_layout.h"
+#include "platform/camera/camera.h"
+#include "platform/core/files.h"
+#include "platform/input/input_action_asset.h"
+#include "platform/physics/collider.h"
 
 namespace {
+
+// Something usable standing in the town, counting its uses.
+class UseCounter : public Component, public IInteractable {
+public:
+    int uses = 0;
+    InteractID Interact_ID() const override { return InteractID::Talk; }
+    bool IsInteractable() const override { return true; }
+    void IsInteractable(bool) override {}
+    void OnInteract() override { ++uses; }
+};
 
 class ScriptGameTest : public SceneTest {
 protected:
@@ -40,6 +64,76 @@ TEST_F(ScriptGameTest, LoadSceneTakesAKnownSceneNumber) {
     EXPECT_EQ(Run("load-scene 9\n"), "s:1: load-scene: there is no scene 9");
     EXPECT_EQ(Run("load-scene 1\nframes 2\n"), "");
     EXPECT_EQ(SceneManager::activeSceneIndex(), kMainMenuScene);
+}
+
+// The town after a new game, the player at the tutorial start facing +x.
+class ScriptTownTest : public ScriptGameTest {
+protected:
+    void SetUp() override {
+        ScriptGameTest::SetUp();
+        Load(kMainMenuScene);
+        ASSERT_EQ(Run("load-scene 2\nwait-for log START GAME! 20\n"), "");
+    }
+    void TearDown() override {
+        if (InputActionAsset* actions = InputReader::Actions()) actions->RemoveAllBindingOverrides();
+        ScriptGameTest::TearDown();
+    }
+    static glm::vec3 ViewDirection() { return Camera::main()->transform().forward(); }
+    static glm::vec3 Eye() { return Camera::main()->transform().position(); }
+};
+
+TEST_F(ScriptTownTest, LookAtTurnsTheViewToALayoutPointAndItStays) {
+    const glm::vec3 door = TownLayout::Shipped().FindPoint("officeDoor")->position;
+    ASSERT_EQ(Run("look-at officeDoor\nframes 30\n"), "");
+    EXPECT_GT(glm::dot(ViewDirection(), glm::normalize(door - Eye())), 0.999f);
+    // The look's own rotation: the mouse turns on from there.
+    const FirstPersonLook* look = FindObjectOfType<FirstPersonLook>();
+    EXPECT_NEAR(look->rotation.x, glm::degrees(std::atan2(door.x - Eye().x, door.z - Eye().z)), 0.01f);
+    EXPECT_EQ(Run("look-at nowhere\n"), "s:1: look-at nowhere: no layout point, active object or component named 'nowhere'");
+}
+
+TEST_F(ScriptTownTest, InteractUsesWhatTheViewPointsAtThroughTheBoundKey) {
+    // Beside the player, at eye height: only a turned view meets it.
+    GameObject* thing = GameObject::Create("Stall");
+    thing->transform().setPosition(Eye() + glm::vec3(1.5f, 0, 2.5f));
+    thing->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+    UseCounter* counter = thing->AddComponent<UseCounter>();
+    EXPECT_EQ(Run("frames 2\ninteract\n"), "s:2: interact: the view points at nothing usable within reach");
+    EXPECT_EQ(Run("look-at UseCounter\ninteract\nframes 1\n"), "");
+    EXPECT_EQ(counter->uses, 1);
+    // A rebound key is the one pressed.
+    InputReader::Actions()->FindAction("Player/Interact")->ApplyBindingOverride(0, "<Keyboard>/f");
+    EXPECT_EQ(Run("look-at Stall\ninteract\nframes 1\n"), "");
+    EXPECT_EQ(counter->uses, 2);
+    // Paused: the view does not turn.
+    EXPECT_EQ(Run("key escape tap\nframes 2\nlook-at Stall\n"),
+              "s:3: look-at: the view is not free (a panel is open, the game is paused or the player sits)");
+}
+
+TEST_F(ScriptTownTest, StateWritesTheGameAsJson) {
+    const std::filesystem::path file = folder_ / "out" / "state.json";
+    ASSERT_EQ(Run("state " + file.string() + "\n"), "");
+    const nlohmann::json state = nlohmann::json::parse(*Files::ReadAll(file));
+    EXPECT_EQ(state["scene"], kTownScene);
+    EXPECT_EQ(state["cash"], 7500.0);
+    EXPECT_EQ(state["day"], 1);
+    EXPECT_GE(state["hour"].get<double>(), 7.0);
+    EXPECT_EQ(state["level"], 0);
+    EXPECT_EQ(state["experience"], 0);
+    EXPECT_FALSE(state["player"]["driving"]);
+    EXPECT_NEAR(state["player"]["position"][0].get<double>(), -70.0, 0.01);
+    EXPECT_EQ(state["office"], (nlohmann::json{{"open", false}, {"level", 0}}));
+    EXPECT_EQ(state["cars"], nlohmann::json::array());
+    EXPECT_EQ(state["customers"], nlohmann::json::array());
+    EXPECT_EQ(state["panel"], "Game");
+    // Floats as written, not as their nearest double; a later piece's key replaces its stand-in.
+    EXPECT_EQ(StateSnapshot::Number(0.7f).dump(), "0.7");
+    EXPECT_TRUE(StateSnapshot::Number(std::nanf("")).is_null());
+    StateSnapshot::Add("customers", [] { return StateSnapshot::Json::array({"stand-in"}); });
+    const StateSnapshot::Json replaced = StateSnapshot::Take();
+    StateSnapshot::Add("customers", [] { return StateSnapshot::Json::array(); });
+    EXPECT_EQ(replaced["customers"], StateSnapshot::Json::array({"stand-in"}));
+    EXPECT_EQ(std::prev(replaced.end()).key(), "panel");  // kept in its place
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/script_driver.h"
+#include "platform/input/raw_input.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/input_field.h"
 #include "platform/widgets/widget.h"
 #include "support/engine_fixture.h"
 
@@ -59,4 +61,43 @@ TEST_F(ScriptWidgetTest, ExpectLogLooksAtEveryLineSoFar) {
     Log::Info("<b><color=green>START GAME!</color></b>");
     EXPECT_EQ(run("expect-log START GAME!\n"), "");
     EXPECT_EQ(run("expect-log Saving is done!\n"), "s:1: expect-log: no log line contains \"Saving is done!\"");
+}
+
+namespace {
+// A field on its own canvas, laid out where a pointer press reaches it, next to the panels above.
+InputField* MakeField(const std::string& name, glm::vec2 at) {
+    GameObject* canvas = GameObject::Create("FieldCanvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* go = GameObject::Create(name, &canvas->transform());
+    go->AddComponent<Widget>()->anchoredPosition = at;
+    return go->AddComponent<InputField>();
+}
+}  // namespace
+
+// A click gives a field the keyboard as a press would; typed keys then stay out of the game.
+TEST_F(ScriptWidgetTest, TypingGoesIntoTheClickedFieldAndKeepsTheKeysFromTheGame) {
+    InputField* field = MakeField("nameField", {0, 0});
+    std::string ended;
+    field->onEndEdit.AddListener([&ended](const std::string& text) { ended = text; });
+    EXPECT_EQ(run("type 12\n"), "s:1: type: no input field has the keyboard (click one first)");
+    EXPECT_EQ(run("click nameField\ntype Ali Veli\nkey e down\nkey backspace tap\nexpect-text nameField Ali Vel\n"
+                  "key enter tap\n"),
+              "");
+    EXPECT_FALSE(RawInput::Held("e"));
+    EXPECT_EQ(ended, "Ali Vel");
+    EXPECT_EQ(run("type more\n"), "s:1: type: no input field has the keyboard (click one first)");
+    EXPECT_EQ(run("expect-text nameField Veli\n"), "s:1: expect-text nameField: \"Ali Vel\" does not contain \"Veli\"");
+    // A panel laid over the field takes the press.
+    GameObject* cover = GameObject::Create("cover", &field->transform().parent()->gameObject()->transform());
+    cover->AddComponent<Widget>()->sizeDelta = {400, 400};
+    EXPECT_EQ(run("click nameField\n"), "s:1: click nameField: covered by another widget");
+}
+
+TEST_F(ScriptWidgetTest, ExpectNotShownNeedsTheWidgetToExistAndBeHidden) {
+    EXPECT_EQ(run("expect-not-shown MainPanel\nexpect-not-shown Canvas/MainPanel/saveBttn\n"), "");
+    EXPECT_EQ(run("expect-not-shown saveBttn\n"), "s:1: expect-not-shown saveBttn: 1 shown");
+    EXPECT_EQ(run("expect-not-shown Canvas/PausePanel\n"), "s:1: expect-not-shown Canvas/PausePanel: it is shown");
+    EXPECT_EQ(run("expect-not-shown loadBttn\n"), "s:1: expect-not-shown loadBttn: no widget named 'loadBttn'");
+    EXPECT_EQ(run("expect-not-shown Canvas/Nothing\n"),
+              "s:1: expect-not-shown Canvas/Nothing: no widget at 'Canvas/Nothing'");
 }

@@ -1,5 +1,7 @@
 # Runs one end-to-end script: the game headless, in a fresh data folder, driven by the script.
-# A script may name the exit code it expects with a line "# expect-exit N" (default 0).
+# A script may name the exit code it expects with a line "# expect-exit N" (default 0), and text
+# a file it wrote must hold with lines "# expect-in-file FILE TEXT". It runs in the work folder, so
+# relative files (state FILE) land there.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(STRINGS "${SCRIPT}" expect_line REGEX "^# expect-exit [0-9]+")
@@ -12,7 +14,21 @@ execute_process(
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
+  WORKING_DIRECTORY "${WORK}"
   TIMEOUT 600)
 if(NOT "${code}" STREQUAL "${expected}")
   message(FATAL_ERROR "exit code ${code}, expected ${expected}\n--- stdout\n${out}\n--- stderr\n${err}")
 endif()
+file(STRINGS "${SCRIPT}" file_checks REGEX "^# expect-in-file ")
+foreach(check ${file_checks})
+  string(REGEX REPLACE "^# expect-in-file ([^ ]+) (.*)$" "\\1" checked_file "${check}")
+  string(REGEX REPLACE "^# expect-in-file ([^ ]+) (.*)$" "\\2" wanted "${check}")
+  if(NOT EXISTS "${WORK}/${checked_file}")
+    message(FATAL_ERROR "${checked_file} was not written\n--- stderr\n${err}")
+  endif()
+  file(READ "${WORK}/${checked_file}" content)
+  string(FIND "${content}" "${wanted}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${checked_file} does not hold ${wanted}:\n${content}")
+  endif()
+endforeach()

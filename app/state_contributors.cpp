@@ -1,0 +1,101 @@
+// The game's values in `state FILE`. Each reads its manager through the hub and answers null
+// while that manager is not loaded (outside the town). A piece that comes later adds its own key
+// here (or replaces a stand-in such as "customers") with StateSnapshot::Add.
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "app/state_snapshot.h"
+#include "game/business/office.h"
+#include "game/cars/car.h"
+#include "game/frame/cash_manager.h"
+#include "game/frame/event_manager.h"
+#include "game/frame/skill_manager.h"
+#include "game/frame/time_manager.h"
+#include "game/ui/ui_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/scene_manager.h"
+
+namespace {
+using Json = StateSnapshot::Json;
+
+Json position(const Transform& t) {
+    const glm::vec3 p = t.position();
+    return StateSnapshot::Vector(p.x, p.y, p.z);
+}
+
+// The interface manager's states by value; 13 is not used.
+std::string_view panelName(UI_Manager_State state) {
+    static constexpr std::array<std::string_view, 29> kNames = {
+        "None",  "Game",        "CarBuying", "CarSelling", "DriveCar", "Tablet",        "Sleep",
+        "Travel", "Repair",     "Info",      "CarInfo",    "Pause",    "CirclePanel",   "",
+        "Wash",  "Paint",       "Decoration", "Dev",       "Tuning",   "GasStation",    "Skill",
+        "BuyHouse", "BlackJack", "BlackMarket", "Auction", "DragRaceData", "TopSpeedPanel", "DragRacePanel",
+        "Homeless"};
+    const int i = static_cast<int>(state);
+    return i >= 0 && i < static_cast<int>(kNames.size()) ? kNames[static_cast<size_t>(i)] : "";
+}
+
+bool driving() {
+    for (const Car* car : FindObjectsOfType<Car>())
+        if (car->carStates.inCar) return true;
+    return false;
+}
+
+Json car(const Car& c) {
+    const CarData& d = c.carData;
+    return Json{{"id", d.id},
+                {"model", c.ModelName()},
+                {"position", position(c.transform())},
+                {"price", StateSnapshot::Number(d.buyPrice)},
+                {"salePrice", StateSnapshot::Number(d.sellPrice)},
+                {"state", c.currentState},
+                {"damage", StateSnapshot::Number(d.damageValue)},
+                {"dirt", StateSnapshot::Number(d.dirtyValue)},
+                {"fuel", StateSnapshot::Number(d.fuelValue)}};
+}
+}  // namespace
+
+void StateSnapshot::addGameContributors() {
+    Add("scene", [] { return Json(SceneManager::activeSceneIndex()); });
+    Add("cash", [] { return CashManager::cash ? Number(CashManager::cash->cash) : Json(nullptr); });
+    Add("day", [] {
+        const TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke();
+        return time ? Json(time->totalDay) : Json(nullptr);
+    });
+    Add("hour", [] {
+        const TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke();
+        return time && std::isfinite(time->clock) ? Number(time->clock) : Json(nullptr);
+    });
+    Add("level", [] {
+        const SkillManager* skills = EventManager::SkillEvents.SkillManager.Invoke();
+        return skills ? Json(skills->level) : Json(nullptr);
+    });
+    Add("experience", [] {
+        const SkillManager* skills = EventManager::SkillEvents.SkillManager.Invoke();
+        return skills ? Json(skills->exp) : Json(nullptr);
+    });
+    Add("player", [] {
+        const GameObject* body = EventManager::PlayerEvents.Player.get();
+        if (!body || body->isDestroying()) return Json(nullptr);
+        return Json{{"position", position(body->transform())}, {"driving", driving()}};
+    });
+    Add("office", [] {
+        const Office* office = EventManager::OfficeEvents.Office.Invoke();
+        return office ? Json{{"open", office->isOpen}, {"level", office->subOfficeIndex}} : Json(nullptr);
+    });
+    Add("cars", [] {
+        const Office* office = EventManager::OfficeEvents.Office.Invoke();
+        if (!office) return Json(nullptr);
+        Json cars = Json::array();
+        for (const Ref<Car>& c : office->allCars)
+            if (const Car* owned = c.get(); owned && !owned->isDestroying()) cars.push_back(car(*owned));
+        return cars;
+    });
+    // Customers come with their own piece; until then none is ever present.
+    Add("customers", [] { return Json::array(); });
+    Add("panel", [] {
+        const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();
+        return ui ? Json(std::string(panelName(ui->state))) : Json(nullptr);
+    });
+}
