@@ -42,7 +42,7 @@ click NextInfo
 click NewGame
 wait 10
 expect-log START GAME!
-wait 100000
+wait 86400
 SCRIPT
 "$TORVANE" --headless --data-dir "$DATA" --seed 1 --script "$WORK/play.script" 2> "$WORK/first.err" &
 first=$!
