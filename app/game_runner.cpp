@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
 #include "platform/core/random.h"
@@ -51,6 +52,7 @@ int runWindow(const AppOptions& options, std::optional<ScriptDriver>& script, Sd
     bool shot = false;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    FramePacer pacer;
     for (long long frame = 0;; ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (shooting && frame >= shotFrame) break;
@@ -73,6 +75,7 @@ int runWindow(const AppOptions& options, std::optional<ScriptDriver>& script, Sd
             shot = true;
         }
         window.Present();
+        if (!shooting && !window.vsyncActive()) pacer.Wait(Application::targetFrameRate());
     }
     if (shooting && !shot) {
         fail("the run ended before frame " + std::to_string(shotFrame) + "; no screenshot was written");

@@ -216,7 +216,9 @@ void SdlWindow::applySettings() {
     if (vsync != applied_.vSync) {
         applied_.vSync = vsync;
         SDL_GL_MakeCurrent(window_, gl_);
-        if (SDL_GL_SetSwapInterval(vsync) != 0 && !warnedSwapInterval_) {
+        const bool set = SDL_GL_SetSwapInterval(vsync) == 0;
+        vsyncActive_ = set && vsync == 1;
+        if (!set && !warnedSwapInterval_) {
             warnedSwapInterval_ = true;
             Log::Info(std::string("Window: vsync cannot be changed here: ") + SDL_GetError());
         }

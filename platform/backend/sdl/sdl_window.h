@@ -60,6 +60,8 @@ public:
     glm::ivec2 size() const;          // window pixels (the widgets' and the mouse's space)
     glm::ivec2 drawableSize() const;  // framebuffer pixels
     int framesDrawn() const { return framesDrawn_; }
+    // The swap waits for the display (vsync asked for and granted), so the loop needs no cap.
+    bool vsyncActive() const { return vsyncActive_; }
     SdlInput& input() { return *input_; }
     GlSceneRenderer& scene() { return *scene_; }
 
@@ -91,6 +93,7 @@ private:
         int cursorVisible = -1;
         bool textInput = false;
     } applied_;
+    bool vsyncActive_ = false;
     bool warnedSwapInterval_ = false;
     bool warnedRelative_ = false;
 
