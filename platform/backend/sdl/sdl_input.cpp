@@ -158,6 +158,7 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked, std::o
         }
         case SDL_MOUSEWHEEL: {
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            if (!locked && UIPointer::Scroll(screen, e.wheel.preciseY * flip)) break;  // an open list scrolls
             feed(InputEvent::Kind::MouseScroll, "", e.wheel.preciseX * flip, e.wheel.preciseY * flip);
             break;
         }

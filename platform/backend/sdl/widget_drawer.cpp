@@ -235,17 +235,28 @@ void WidgetDrawer::drawOpenList(ImDrawList& list) {
     if (!dd) return;
     const LaidOutWidget* entry = RectLayout::Find(layout_, dd->gameObject());
     if (!entry) return;
-    const std::vector<UIRect> items = UIPointer::DropdownItemRects(entry->rect, static_cast<int>(dd->options.size()), screen_);
+    const int count = static_cast<int>(dd->options.size());
+    const UIPointer::DropdownRows rows = UIPointer::DropdownItemRows(entry->rect, count, screen_, UIPointer::openListFirst());
     const glm::vec2 mouse = RawInput::mousePosition();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Box b = toImGui(items[i], screen_);
-        const bool chosen = static_cast<int>(i) == dd->value();
-        const bool over = items[i].Contains(mouse);
+    for (size_t i = 0; i < rows.rects.size(); ++i) {
+        const int option = rows.first + static_cast<int>(i);
+        const Box b = toImGui(rows.rects[i], screen_);
+        const bool chosen = option == dd->value();
+        const bool over = rows.rects[i].Contains(mouse);
         const Color fill = over ? Color(0.35f, 0.62f, 0.95f, 1) : (chosen ? Color(0.3f, 0.33f, 0.38f, 1) : Color(0.18f, 0.2f, 0.23f, 1));
         list.AddRectFilled(b.min, b.max, col(fill));
         const float fontSize = std::clamp((b.max.y - b.min.y) * 0.55f, 10.0f, 28.0f);
-        label(list, dd->options[i].c_str(), {b.min.x, b.min.y}, {b.max.x - b.min.x, b.max.y - b.min.y}, fontSize,
-              {0.92f, 0.93f, 0.95f, 1}, false);
+        label(list, dd->options[static_cast<size_t>(option)].c_str(), {b.min.x, b.min.y}, {b.max.x - b.min.x, b.max.y - b.min.y},
+              fontSize, {0.92f, 0.93f, 0.95f, 1}, false);
+    }
+    // A list that scrolls shows where its rows are among all the options.
+    const int shown = static_cast<int>(rows.rects.size());
+    if (shown > 0 && shown < count) {
+        const Box top = toImGui(rows.rects.front(), screen_), bottom = toImGui(rows.rects.back(), screen_);
+        const float height = bottom.max.y - top.min.y;
+        const float y0 = top.min.y + height * static_cast<float>(rows.first) / static_cast<float>(count);
+        const float y1 = top.min.y + height * static_cast<float>(rows.first + shown) / static_cast<float>(count);
+        list.AddRectFilled(ImVec2(top.max.x - 5, y0), ImVec2(top.max.x - 1, y1), col({0.75f, 0.77f, 0.8f, 1}), 2);
     }
 }
 
