@@ -328,6 +328,19 @@ void SdlWindow::Render() {
     io.DisplaySize = ImVec2(static_cast<float>(fb.x), static_cast<float>(fb.y));
     io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     io.DeltaTime = Time::unscaledDeltaTime() > 0 ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
+    drawWidgets(fb);
+    // Letters drawn for the first time go into the atlas, and the widgets are drawn again with
+    // them: no frame shows them as "?".
+    if (fonts_->AddNeededGlyphs(*io.Fonts)) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        drawWidgets(fb);
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ++framesDrawn_;
+}
+
+void SdlWindow::drawWidgets(glm::ivec2 fb) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
@@ -335,8 +348,6 @@ void SdlWindow::Render() {
     if (Cursor::lockState == Cursor::LockMode::Locked) drawer_->DrawCrossHair(list, screen);
     drawer_->Draw(list, screen, Time::realtimeAsDouble());
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    ++framesDrawn_;
 }
 
 ScreenImage SdlWindow::ReadPixels() {

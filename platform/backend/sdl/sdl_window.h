@@ -64,10 +64,12 @@ public:
     // The swap waits for the display (vsync asked for and granted), so the loop needs no cap.
     bool vsyncActive() const { return vsyncActive_; }
     SdlInput& input() { return *input_; }
+    const FontLibrary& fonts() const { return *fonts_; }
     GlSceneRenderer& scene() { return *scene_; }
 
 private:
     void applySettings();
+    void drawWidgets(glm::ivec2 fb);  // one ImGui frame of the widget trees, ready to render
     void applyScreen();
     void onResized();
     void prepareMultisample(glm::ivec2 size, int samples);

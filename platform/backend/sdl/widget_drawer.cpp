@@ -83,6 +83,7 @@ struct Piece {
 
 void WidgetDrawer::label(ImDrawList& list, const char* utf8, glm::vec2 topLeft, glm::vec2 size, float fontSize,
                          Color color, bool centred) {
+    fonts_.Need(std::string_view(utf8));
     ImFont* font = fonts_.Pick(fontSize, false);
     const ImVec2 extent = font->CalcTextSizeA(fontSize, FLT_MAX, 0, utf8);
     const float x = centred ? topLeft.x + (size.x - extent.x) * 0.5f : topLeft.x + 6;
@@ -104,7 +105,9 @@ void WidgetDrawer::DrawText(ImDrawList& list, const Text& text, glm::vec2 topLef
     };
     for (const TextRun& run : runs) {
         ImFont* font = fonts_.Pick(run.size, run.bold);
-        const std::string visual = EncodeUtf8(VisualOrder(DecodeUtf8(run.text)));
+        const std::u32string letters = DecodeUtf8(run.text);
+        fonts_.Need(letters);
+        const std::string visual = EncodeUtf8(VisualOrder(letters));
         size_t i = 0;
         while (i < visual.size()) {
             if (visual[i] == '\n') {
