@@ -19,6 +19,7 @@
 #include "platform/input/raw_input.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/screen.h"
+#include "platform/services/url_opener.h"
 #include "platform/widgets/cursor.h"
 #include "platform/widgets/ui_pointer.h"
 
@@ -113,12 +114,22 @@ bool SdlWindow::Open(const WindowConfig& config, std::string* error) {
     SDL_StopTextInput();  // only while a field has the keyboard
     applySettings();
     renderHook_ = Engine::Get().AddRenderHook([this] { Render(); }, /*persistent=*/true);
+    UrlOpener::SetOpener([](const std::string& url, std::string* why) {
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        if (why) *why = SDL_GetError();
+#else
+        if (why) *why = "this SDL cannot open web addresses (2.0.14 or later can)";
+#endif
+        return false;
+    });
     Log::Info(std::string("Window: ") + std::to_string(s.x) + "x" + std::to_string(s.y) + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 
 void SdlWindow::Close() {
+    if (window_) UrlOpener::SetOpener({});
     if (renderHook_) Engine::Get().RemoveHook(renderHook_);
     renderHook_ = 0;
     if (input_) input_->CloseControllers();
