@@ -204,6 +204,10 @@ void SdlWindow::applyScreen() {
         return;
     }
     const bool wasFull = applied_.fullScreen;
+    if (full && wasFull) {  // a size asked while full screen changes nothing: read the real one back
+        onResized();
+        return;
+    }
     applied_.width = w;
     applied_.height = h;
     applied_.fullScreen = full;
