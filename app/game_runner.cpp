@@ -17,6 +17,7 @@
 #include "platform/core/data_folder_lock.h"
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
+#include "platform/core/frame_pacer.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
 #include "platform/core/random.h"
@@ -157,6 +158,7 @@ int runWindow(const AppOptions& options, std::optional<ScriptDriver>& script, Sd
     Quitting quitting;
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    FramePacer pacer;
     for (long long frame = 0;; ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (shooting && frame >= shotFrame) break;
@@ -178,6 +180,7 @@ int runWindow(const AppOptions& options, std::optional<ScriptDriver>& script, Sd
             shot = true;
         }
         window.Present();
+        if (!shooting && !window.vsyncActive()) pacer.Wait(Application::targetFrameRate());
     }
     if (shooting && !shot) {
         fail("the run ended before frame " + std::to_string(shotFrame) + "; no screenshot was written");

@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
+#include "platform/services/url_opener.h"
 #include "platform/widgets/cursor.h"
 
 void MainMenu::Start() {
@@ -81,9 +82,15 @@ void MainMenu::CancelNewGame() {
 
 void MainMenu::Exit() { Application::Quit(); }
 
-void MainMenu::OpenStore() { Log::Info("MainMenu: open the store page " + storeUrl); }
+void MainMenu::OpenStore() {
+    Log::Info("MainMenu: open the store page");
+    UrlOpener::Open(storeUrl);
+}
 
-void MainMenu::OpenDiscord() { Log::Info("MainMenu: open the players' chat group " + discordUrl); }
+void MainMenu::OpenDiscord() {
+    Log::Info("MainMenu: open the players' chat group");
+    UrlOpener::Open(discordUrl);
+}
 
 void MainMenu::NextInfo() {
     if (GameObject* panel = infoPanel.get()) panel->SetActive(false);

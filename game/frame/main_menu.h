@@ -23,7 +23,7 @@ public:
     Ref<CanvasGroup> mainPanelCanvas;
     Ref<GameObject> nextCam;
     Ref<Text> rankText;
-    // Addresses from the game's settings. Opening them is the window's job; they are logged.
+    // Addresses from <content>/services/links.json, opened in the player's browser (UrlOpener).
     std::string storeUrl;
     std::string discordUrl;
 

@@ -15,7 +15,7 @@ void SceneLoader::Awake() {
         duplicate_ = true;
         return;
     }
-    // The frame rate is the window's to set; there is no engine-wide target to give it here.
+    Application::SetTargetFrameRate(60);
     tips.Localize();
     languageListener_ = Localization::AddLanguageChangedListener([this] { tips.Localize(); });
 }

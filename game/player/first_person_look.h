@@ -1,8 +1,17 @@
 #pragma once
 // Turns the player with the mouse: yaw turns the body about the up axis, pitch tilts this object
 // (the camera holder) and stops at yRotationLimit up and down. Reads the named axes "Mouse X" and
-// "Mouse Y", scaled by the settings' mouse sensitivity and the frame time.
+// "Mouse Y" scaled by the settings' mouse sensitivity.
+//
+// The mouse axes are a distance moved this frame, so the turn is not scaled by the frame time: the
+// same hand motion turns the view the same at any frame rate. kDegreesPerUnit makes the settings'
+// default sensitivity (15) turn 0.1 degrees per pixel (a full turn in 3600 pixels).
+//
+// The look follows the body and the holder when something else turns them (a load, a respawn, a
+// teleport): it starts from their facing and takes it over whenever they no longer face the way it
+// left them.
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 #include "game/player/input_reader.h"
@@ -11,6 +20,10 @@
 
 class FirstPersonLook : public Component {
 public:
+    // Degrees per mouse-axis unit (a tenth of a pixel) per point of sensitivity: 0.1 px x 15 x
+    // 1/15 = 0.1 degrees per pixel at the default.
+    static constexpr float kDegreesPerUnit = 1.0f / 15.0f;
+
     InputReader* input = &InputReader::Shared();
     bool isLock = false;
     float sensitivity = 2;
@@ -30,4 +43,13 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // Takes over the yaw and pitch of a body or holder that was turned from outside.
+    void FollowOutsideTurns();
+    void Apply();
+
+    bool applied_ = false;
+    glm::quat bodyApplied_{1, 0, 0, 0};
+    glm::quat holderApplied_{1, 0, 0, 0};
 };

@@ -1,6 +1,5 @@
 #include "game/player/head_bob.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -30,13 +29,16 @@ void HeadBob::Update() {
     GameObject* cam = _camera.get();
     if (!cam) return;
     Transform& camera = cam->transform();
+    const float dt = Time::deltaTime();
+    // The sway is tuned as one step per frame at 60 fps; scaled by the frame time and eased back
+    // exponentially, it rocks as far and as fast at any frame rate.
     if (CharacterBody* body = _controller.get()) {
         const glm::vec3 v = body->velocity();
         if (glm::length(glm::vec3(v.x, 0, v.z)) >= _toggleSpeed)
-            camera.setLocalPosition(camera.localPosition() + FootStepMotion());
+            camera.setLocalPosition(camera.localPosition() + FootStepMotion() * (dt * kTunedFrameRate));
     }
     const glm::vec3 offset = camera.localPosition() - _startPos;
     if (glm::dot(offset, offset) >= 1e-10f)
-        camera.setLocalPosition(camera.localPosition() - offset * std::min(Time::deltaTime(), 1.0f));
+        camera.setLocalPosition(camera.localPosition() - offset * (1.0f - std::exp(-dt)));
     if (_cameraHolder) camera.LookAt(FocusTarget());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Rocks the camera while the body walks fast enough, eases it back to its rest position, and keeps
-// it looking where the camera holder looks.
+// it looking where the camera holder looks. The same at any frame rate.
 
 #include <glm/vec3.hpp>
 
@@ -11,6 +11,8 @@ class CharacterBody;
 
 class HeadBob : public Component {
 public:
+    static constexpr float kTunedFrameRate = 60;  // the rate the amplitude was chosen at
+
     bool _enable = true;
     float _amplitude = 0.015f;
     float _frequency = 10;

@@ -34,6 +34,7 @@ AppState& State() {
 }
 
 std::atomic<bool> quitFlag{false};
+std::atomic<int> targetFps{-1};
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -131,6 +132,9 @@ void Application::SetContentPath(fs::path path) {
     std::lock_guard lock(s.mutex);
     s.contentPath = std::move(path);
 }
+
+int Application::targetFrameRate() { return targetFps; }
+void Application::SetTargetFrameRate(int fps) { targetFps = fps; }
 
 void Application::Quit() { quitFlag = true; }
 bool Application::quitRequested() { return quitFlag; }

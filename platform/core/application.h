@@ -19,6 +19,11 @@ public:
     static std::filesystem::path contentPath();
     static void SetContentPath(std::filesystem::path path);
 
+    // Frames per second the window's loop aims at while vsync does not pace it; 0 or less runs as
+    // fast as it can (the start). Headless runs are never held back.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();

@@ -14,6 +14,8 @@ struct PointerState {
     Ref<Selectable> pressed;
     Ref<Slider> dragging;
     Ref<Dropdown> open;
+    int openFirst = 0;       // the open list's first row
+    float wheelRest = 0;     // wheel motion short of a whole row
     Ref<InputField> focused;
 };
 
@@ -59,19 +61,38 @@ Selectable* UIPointer::SelectableOf(GameObject* hit) {
     return nullptr;
 }
 
-std::vector<UIRect> UIPointer::DropdownItemRects(const UIRect& dropdown, int count, glm::vec2 screen) {
-    std::vector<UIRect> out;
+UIPointer::DropdownRows UIPointer::DropdownItemRows(const UIRect& dropdown, int count, glm::vec2 screen, int first) {
+    DropdownRows out;
     const float h = dropdown.size().y;
-    const bool above = dropdown.min.y - h * static_cast<float>(count) < 0 &&
-                       dropdown.max.y + h * static_cast<float>(count) <= screen.y;
-    for (int i = 0; i < count; ++i) {
-        const float fi = static_cast<float>(i);
-        if (above)
-            out.push_back({{dropdown.min.x, dropdown.max.y + fi * h}, {dropdown.max.x, dropdown.max.y + (fi + 1) * h}});
-        else
-            out.push_back({{dropdown.min.x, dropdown.min.y - (fi + 1) * h}, {dropdown.max.x, dropdown.min.y - fi * h}});
+    if (count <= 0 || h <= 0) return out;
+    const float below = std::max(0.0f, dropdown.min.y), above = std::max(0.0f, screen.y - dropdown.max.y);
+    const float all = h * static_cast<float>(count);
+    const bool up = below < all && (above >= all || above > below);
+    const int fit = std::max(1, static_cast<int>((up ? above : below) / h));
+    const int shown = std::min(count, fit);
+    out.first = std::clamp(first, 0, count - shown);
+    // Rows hang from the dropdown's lower edge, or stand on its upper edge.
+    const float top = up ? dropdown.max.y + h * static_cast<float>(shown) : dropdown.min.y;
+    for (int i = 0; i < shown; ++i) {
+        const float rowTop = top - h * static_cast<float>(i);
+        out.rects.push_back({{dropdown.min.x, rowTop - h}, {dropdown.max.x, rowTop}});
     }
     return out;
+}
+
+int UIPointer::openListFirst() { return liveDropdown() ? S().openFirst : 0; }
+
+bool UIPointer::Scroll(glm::vec2 screen, float wheelY) {
+    PointerState& s = S();
+    Dropdown* dd = liveDropdown();
+    if (!dd) return false;
+    s.wheelRest += wheelY;
+    const int rows = static_cast<int>(s.wheelRest);  // whole rows, towards zero
+    s.wheelRest -= static_cast<float>(rows);
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    if (const LaidOutWidget* entry = RectLayout::Find(layout, dd->gameObject()))
+        s.openFirst = DropdownItemRows(entry->rect, static_cast<int>(dd->options.size()), screen, s.openFirst - rows).first;
+    return true;
 }
 
 bool UIPointer::Press(glm::vec2 point, glm::vec2 screen, int button) {
@@ -90,11 +111,11 @@ bool UIPointer::Press(glm::vec2 point, glm::vec2 screen, int button) {
     if (Dropdown* dd = liveDropdown()) {
         s.open.reset();
         if (const LaidOutWidget* entry = RectLayout::Find(layout, dd->gameObject())) {
-            const std::vector<UIRect> items =
-                DropdownItemRects(entry->rect, static_cast<int>(dd->options.size()), screen);
-            for (size_t i = 0; i < items.size(); ++i)
-                if (items[i].Contains(point)) {
-                    dd->setValue(static_cast<int>(i));
+            const DropdownRows rows =
+                DropdownItemRows(entry->rect, static_cast<int>(dd->options.size()), screen, s.openFirst);
+            for (size_t i = 0; i < rows.rects.size(); ++i)
+                if (rows.rects[i].Contains(point)) {
+                    dd->setValue(rows.first + static_cast<int>(i));
                     break;
                 }
         }
@@ -145,7 +166,17 @@ void UIPointer::Release(glm::vec2 point, glm::vec2 screen) {
     Selectable* over = SelectableOf(RectLayout::Pick(RectLayout::Layout(screen), point));
     if (over != was.get()) return;  // released elsewhere: no click
     if (auto* dd = dynamic_cast<Dropdown*>(over)) {
-        if (canPress(dd)) s.open = dd;
+        if (!canPress(dd)) return;
+        s.open = dd;
+        s.wheelRest = 0;
+        s.openFirst = 0;
+        // A list that scrolls opens with the chosen option in the middle of its rows.
+        const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+        if (const LaidOutWidget* entry = RectLayout::Find(layout, dd->gameObject())) {
+            const int count = static_cast<int>(dd->options.size());
+            const int shown = static_cast<int>(DropdownItemRows(entry->rect, count, screen).rects.size());
+            s.openFirst = DropdownItemRows(entry->rect, count, screen, dd->value() - shown / 2).first;
+        }
         return;
     }
     UIQuery::Click(over->gameObject());

@@ -114,16 +114,18 @@ void feed(InputEvent::Kind kind, std::string control, float x = 0, float y = 0) 
     RawInput::Feed(e);
 }
 
-// SDL window pixels (y down) to the platform's screen space (y up).
-glm::vec2 toScreen(int x, int y, glm::ivec2 window) {
-    return {static_cast<float>(x), static_cast<float>(window.y - y)};
-}
 }  // namespace
+
+glm::vec2 WindowPointToScreen(int x, int y, glm::ivec2 window, glm::ivec2 drawable) {
+    const glm::vec2 scale = window.x > 0 && window.y > 0 ? glm::vec2(drawable) / glm::vec2(window) : glm::vec2(1);
+    return {static_cast<float>(x) * scale.x, static_cast<float>(drawable.y) - static_cast<float>(y) * scale.y};
+}
 
 SdlInput::~SdlInput() { CloseControllers(); }
 
-void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked) {
-    const glm::vec2 screen(window);
+void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked, std::optional<glm::ivec2> drawablePixels) {
+    const glm::ivec2 drawable = drawablePixels.value_or(window);
+    const glm::vec2 screen(drawable);
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: key(e.key); break;
@@ -133,7 +135,7 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked) {
         case SDL_MOUSEMOTION:
             feed(InputEvent::Kind::MouseMove, "", static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel));
             if (!locked) {
-                const glm::vec2 p = toScreen(e.motion.x, e.motion.y, window);
+                const glm::vec2 p = WindowPointToScreen(e.motion.x, e.motion.y, window, drawable);
                 RawInput::SetMousePosition(p);
                 pendingMove_ = p;  // a fast mouse sends many; the widgets need the last
             }
@@ -144,9 +146,9 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked) {
             if (!name) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (!locked) {
-                const glm::vec2 p = toScreen(e.button.x, e.button.y, window);
+                const glm::vec2 p = WindowPointToScreen(e.button.x, e.button.y, window, drawable);
                 RawInput::SetMousePosition(p);
-                Flush(window);  // a drag reaches its end before the release
+                Flush(drawable);  // a drag reaches its end before the release
                 const int index = e.button.button == SDL_BUTTON_LEFT ? 0 : (e.button.button == SDL_BUTTON_RIGHT ? 1 : 2);
                 if (down) UIPointer::Press(p, screen, index);
                 else if (index == 0) UIPointer::Release(p, screen);
@@ -156,6 +158,7 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked) {
         }
         case SDL_MOUSEWHEEL: {
             const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            if (!locked && UIPointer::Scroll(screen, e.wheel.preciseY * flip)) break;  // an open list scrolls
             feed(InputEvent::Kind::MouseScroll, "", e.wheel.preciseX * flip, e.wheel.preciseY * flip);
             break;
         }
@@ -176,11 +179,11 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked) {
     }
 }
 
-void SdlInput::Flush(glm::ivec2 window) {
+void SdlInput::Flush(glm::ivec2 screen) {
     if (!pendingMove_) return;
     const glm::vec2 p = *pendingMove_;
     pendingMove_.reset();
-    UIPointer::Move(p, glm::vec2(window));
+    UIPointer::Move(p, glm::vec2(screen));
 }
 
 void SdlInput::key(const SDL_KeyboardEvent& e) {

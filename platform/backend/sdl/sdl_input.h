@@ -17,16 +17,21 @@ std::optional<std::string> GamepadAxisName(SDL_GameControllerAxis axis);
 // -1..1 with y up for the sticks, 0..1 for the triggers.
 float GamepadAxisValue(SDL_GameControllerAxis axis, Sint16 raw);
 std::optional<std::string> MouseButtonName(Uint8 button);
+// A point in SDL's window coordinates (y down) in the platform's screen space: drawable pixels, y up.
+glm::vec2 WindowPointToScreen(int x, int y, glm::ivec2 window, glm::ivec2 drawable);
 
 class SdlInput {
 public:
     static constexpr float kAxisThreshold = 0.01f;  // smaller changes are noise, not sent
 
     ~SdlInput();
-    // `window` is the window size in its own pixels (y down); `locked` the cursor's lock state.
-    void Handle(const SDL_Event& event, glm::ivec2 window, bool locked);
+    // `window` is the window size in SDL's mouse coordinates (y down), `drawablePixels` its
+    // framebuffer size (the platform's screen; the window size when not given, as without HiDPI);
+    // `locked` the cursor's lock state.
+    void Handle(const SDL_Event& event, glm::ivec2 window, bool locked,
+                std::optional<glm::ivec2> drawablePixels = std::nullopt);
     // After a batch of events: the widgets hear where the pointer ended up (once, not per motion).
-    void Flush(glm::ivec2 window);
+    void Flush(glm::ivec2 screen);
     // Lets go of every key and mouse button held (the window lost the focus).
     void ReleaseAll();
     void CloseControllers();

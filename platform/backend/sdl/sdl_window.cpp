@@ -19,6 +19,7 @@
 #include "platform/input/raw_input.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/screen.h"
+#include "platform/services/url_opener.h"
 #include "platform/widgets/cursor.h"
 #include "platform/widgets/ui_pointer.h"
 
@@ -107,18 +108,28 @@ bool SdlWindow::Open(const WindowConfig& config, std::string* error) {
     framesDrawn_ = 0;
     applied_ = Applied{};
     Screen::SetAvailableResolutions(displayModes(window_));
-    const glm::ivec2 s = size();
     Screen::fullScreen = false;  // it opens as a window; the game's settings may change that
-    onResized(s.x, s.y);
+    onResized();
+    const glm::ivec2 s = drawableSize();
     SDL_StopTextInput();  // only while a field has the keyboard
     applySettings();
     renderHook_ = Engine::Get().AddRenderHook([this] { Render(); }, /*persistent=*/true);
+    UrlOpener::SetOpener([](const std::string& url, std::string* why) {
+#if SDL_VERSION_ATLEAST(2, 0, 14)
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        if (why) *why = SDL_GetError();
+#else
+        if (why) *why = "this SDL cannot open web addresses (2.0.14 or later can)";
+#endif
+        return false;
+    });
     Log::Info(std::string("Window: ") + std::to_string(s.x) + "x" + std::to_string(s.y) + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 
 void SdlWindow::Close() {
+    if (window_) UrlOpener::SetOpener({});
     if (renderHook_) Engine::Get().RemoveHook(renderHook_);
     renderHook_ = 0;
     if (input_) input_->CloseControllers();
@@ -157,13 +168,15 @@ glm::ivec2 SdlWindow::drawableSize() const {
     return {w, h};
 }
 
-void SdlWindow::onResized(int width, int height) {
-    // The window's real size is what the game reads back.
-    Screen::SetResolution(width, height, Screen::fullScreen);
-    applied_.width = width;
-    applied_.height = height;
+void SdlWindow::onResized() {
+    // The pixels really drawn are what the game reads back, lays its widgets out in and hit-tests.
+    const glm::ivec2 fb = drawableSize();
+    if (fb.x <= 0 || fb.y <= 0) return;  // minimised: keep the last size
+    Screen::SetResolution(fb.x, fb.y, Screen::fullScreen);
+    applied_.width = fb.x;
+    applied_.height = fb.y;
     applied_.fullScreen = Screen::fullScreen;
-    RawInput::SetScreenSize(glm::vec2(width, height));
+    RawInput::SetScreenSize(glm::vec2(fb));
 }
 
 void SdlWindow::PumpEvents() {
@@ -173,11 +186,11 @@ void SdlWindow::PumpEvents() {
         if (e.type == SDL_QUIT) closeRequested_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(window_)) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onResized(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onResized();
         }
-        input_->Handle(e, size(), Cursor::lockState == Cursor::LockMode::Locked);
+        input_->Handle(e, size(), Cursor::lockState == Cursor::LockMode::Locked, drawableSize());
     }
-    input_->Flush(size());
+    input_->Flush(drawableSize());
     applySettings();
 }
 
@@ -186,27 +199,38 @@ void SdlWindow::applyScreen() {
     const bool full = Screen::fullScreen;
     if (w == applied_.width && h == applied_.height && full == applied_.fullScreen) return;
     if (keepSize_) {
-        const glm::ivec2 real = size();
         Screen::fullScreen = false;
-        onResized(real.x, real.y);
+        onResized();
+        return;
+    }
+    const bool wasFull = applied_.fullScreen;
+    if (full && wasFull) {  // a size asked while full screen changes nothing: read the real one back
+        onResized();
         return;
     }
     applied_.width = w;
     applied_.height = h;
     applied_.fullScreen = full;
     if (full) {
-        SDL_DisplayMode want{}, mode{};
-        want.w = w;
-        want.h = h;
+        // Full screen at the desktop's own size (no mode change; the asked size does not apply).
+        // The window is first made to cover the display itself: with no window manager to honour
+        // the full-screen flag, SDL would report the display's size for a window that kept its own.
         const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-        if (SDL_GetClosestDisplayMode(display, &want, &mode)) SDL_SetWindowDisplayMode(window_, &mode);
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0 &&
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             Log::Warning(std::string("Window: full screen was refused: ") + SDL_GetError());
     } else {
         SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
         SDL_SetWindowSize(window_, w, h);
+        if (wasFull) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+    onResized();  // what the window became; the resize events confirm it later
 }
 
 void SdlWindow::applySettings() {
@@ -216,7 +240,9 @@ void SdlWindow::applySettings() {
     if (vsync != applied_.vSync) {
         applied_.vSync = vsync;
         SDL_GL_MakeCurrent(window_, gl_);
-        if (SDL_GL_SetSwapInterval(vsync) != 0 && !warnedSwapInterval_) {
+        const bool set = SDL_GL_SetSwapInterval(vsync) == 0;
+        vsyncActive_ = set && vsync == 1;
+        if (!set && !warnedSwapInterval_) {
             warnedSwapInterval_ = true;
             Log::Info(std::string("Window: vsync cannot be changed here: ") + SDL_GetError());
         }
@@ -235,7 +261,7 @@ void SdlWindow::applySettings() {
             // Leaving the look mode: the pointer reappears where the game last saw it.
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            RawInput::SetMousePosition(glm::vec2(x, size().y - y));
+            RawInput::SetMousePosition(WindowPointToScreen(x, y, size(), drawableSize()));
         }
     }
     const int visible = Cursor::visible && Cursor::lockState != Cursor::LockMode::Locked ? 1 : 0;
@@ -295,7 +321,7 @@ void SdlWindow::prepareMultisample(glm::ivec2 fb, int samples) {
 void SdlWindow::Render() {
     if (!window_) return;
     SDL_GL_MakeCurrent(window_, gl_);
-    const glm::ivec2 fb = drawableSize(), win = size();
+    const glm::ivec2 fb = drawableSize();
     if (fb.x <= 0 || fb.y <= 0) return;  // minimised
 
     // Anti-aliasing draws the world into a multisampled buffer, resolved into the window's.
@@ -313,20 +339,30 @@ void SdlWindow::Render() {
 
     ImGui::SetCurrentContext(imgui_);
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(static_cast<float>(win.x), static_cast<float>(win.y));
-    io.DisplayFramebufferScale =
-        ImVec2(win.x > 0 ? static_cast<float>(fb.x) / static_cast<float>(win.x) : 1.0f,
-               win.y > 0 ? static_cast<float>(fb.y) / static_cast<float>(win.y) : 1.0f);
+    // The widgets are laid out in drawable pixels, the same space as Screen and the pointer.
+    io.DisplaySize = ImVec2(static_cast<float>(fb.x), static_cast<float>(fb.y));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     io.DeltaTime = Time::unscaledDeltaTime() > 0 ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
+    drawWidgets(fb);
+    // Letters drawn for the first time go into the atlas, and the widgets are drawn again with
+    // them: no frame shows them as "?".
+    if (fonts_->AddNeededGlyphs(*io.Fonts)) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        drawWidgets(fb);
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ++framesDrawn_;
+}
+
+void SdlWindow::drawWidgets(glm::ivec2 fb) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    const glm::vec2 screen(win);
+    const glm::vec2 screen(fb);
     if (Cursor::lockState == Cursor::LockMode::Locked) drawer_->DrawCrossHair(list, screen);
     drawer_->Draw(list, screen, Time::realtimeAsDouble());
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    ++framesDrawn_;
 }
 
 ScreenImage SdlWindow::ReadPixels() {

@@ -4,7 +4,8 @@
 //
 // Once open, the window draws every engine frame (a persistent render hook, after LateUpdate and
 // before the end-of-frame routines, so those can read the frame back) and applies what the game
-// sets: Screen's size and full screen, QualitySettings' vsync and anti-aliasing, Cursor's
+// sets: Screen's size and full screen (desktop full screen; Screen then reads back the drawable's
+// real size), QualitySettings' vsync and anti-aliasing, Cursor's
 // visibility and lock (relative mouse mode while locked; a cross-hair is drawn then).
 //
 // The loop that owns it: PumpEvents() before each engine frame, Present() after it.
@@ -57,16 +58,20 @@ public:
     ScreenImage ReadPixels();
     void Present();
 
-    glm::ivec2 size() const;          // window pixels (the widgets' and the mouse's space)
-    glm::ivec2 drawableSize() const;  // framebuffer pixels
+    glm::ivec2 size() const;          // window points (SDL's mouse coordinates)
+    glm::ivec2 drawableSize() const;  // framebuffer pixels: Screen, the widgets and the pointer
     int framesDrawn() const { return framesDrawn_; }
+    // The swap waits for the display (vsync asked for and granted), so the loop needs no cap.
+    bool vsyncActive() const { return vsyncActive_; }
     SdlInput& input() { return *input_; }
+    const FontLibrary& fonts() const { return *fonts_; }
     GlSceneRenderer& scene() { return *scene_; }
 
 private:
     void applySettings();
+    void drawWidgets(glm::ivec2 fb);  // one ImGui frame of the widget trees, ready to render
     void applyScreen();
-    void onResized(int width, int height);
+    void onResized();
     void prepareMultisample(glm::ivec2 size, int samples);
     void releaseMultisample();
 
@@ -91,6 +96,7 @@ private:
         int cursorVisible = -1;
         bool textInput = false;
     } applied_;
+    bool vsyncActive_ = false;
     bool warnedSwapInterval_ = false;
     bool warnedRelative_ = false;
 

@@ -83,6 +83,7 @@ struct Piece {
 
 void WidgetDrawer::label(ImDrawList& list, const char* utf8, glm::vec2 topLeft, glm::vec2 size, float fontSize,
                          Color color, bool centred) {
+    fonts_.Need(std::string_view(utf8));
     ImFont* font = fonts_.Pick(fontSize, false);
     const ImVec2 extent = font->CalcTextSizeA(fontSize, FLT_MAX, 0, utf8);
     const float x = centred ? topLeft.x + (size.x - extent.x) * 0.5f : topLeft.x + 6;
@@ -104,7 +105,9 @@ void WidgetDrawer::DrawText(ImDrawList& list, const Text& text, glm::vec2 topLef
     };
     for (const TextRun& run : runs) {
         ImFont* font = fonts_.Pick(run.size, run.bold);
-        const std::string visual = EncodeUtf8(VisualOrder(DecodeUtf8(run.text)));
+        const std::u32string letters = DecodeUtf8(run.text);
+        fonts_.Need(letters);
+        const std::string visual = EncodeUtf8(VisualOrder(letters));
         size_t i = 0;
         while (i < visual.size()) {
             if (visual[i] == '\n') {
@@ -235,17 +238,28 @@ void WidgetDrawer::drawOpenList(ImDrawList& list) {
     if (!dd) return;
     const LaidOutWidget* entry = RectLayout::Find(layout_, dd->gameObject());
     if (!entry) return;
-    const std::vector<UIRect> items = UIPointer::DropdownItemRects(entry->rect, static_cast<int>(dd->options.size()), screen_);
+    const int count = static_cast<int>(dd->options.size());
+    const UIPointer::DropdownRows rows = UIPointer::DropdownItemRows(entry->rect, count, screen_, UIPointer::openListFirst());
     const glm::vec2 mouse = RawInput::mousePosition();
-    for (size_t i = 0; i < items.size(); ++i) {
-        const Box b = toImGui(items[i], screen_);
-        const bool chosen = static_cast<int>(i) == dd->value();
-        const bool over = items[i].Contains(mouse);
+    for (size_t i = 0; i < rows.rects.size(); ++i) {
+        const int option = rows.first + static_cast<int>(i);
+        const Box b = toImGui(rows.rects[i], screen_);
+        const bool chosen = option == dd->value();
+        const bool over = rows.rects[i].Contains(mouse);
         const Color fill = over ? Color(0.35f, 0.62f, 0.95f, 1) : (chosen ? Color(0.3f, 0.33f, 0.38f, 1) : Color(0.18f, 0.2f, 0.23f, 1));
         list.AddRectFilled(b.min, b.max, col(fill));
         const float fontSize = std::clamp((b.max.y - b.min.y) * 0.55f, 10.0f, 28.0f);
-        label(list, dd->options[i].c_str(), {b.min.x, b.min.y}, {b.max.x - b.min.x, b.max.y - b.min.y}, fontSize,
-              {0.92f, 0.93f, 0.95f, 1}, false);
+        label(list, dd->options[static_cast<size_t>(option)].c_str(), {b.min.x, b.min.y}, {b.max.x - b.min.x, b.max.y - b.min.y},
+              fontSize, {0.92f, 0.93f, 0.95f, 1}, false);
+    }
+    // A list that scrolls shows where its rows are among all the options.
+    const int shown = static_cast<int>(rows.rects.size());
+    if (shown > 0 && shown < count) {
+        const Box top = toImGui(rows.rects.front(), screen_), bottom = toImGui(rows.rects.back(), screen_);
+        const float height = bottom.max.y - top.min.y;
+        const float y0 = top.min.y + height * static_cast<float>(rows.first) / static_cast<float>(count);
+        const float y1 = top.min.y + height * static_cast<float>(rows.first + shown) / static_cast<float>(count);
+        list.AddRectFilled(ImVec2(top.max.x - 5, y0), ImVec2(top.max.x - 1, y1), col({0.75f, 0.77f, 0.8f, 1}), 2);
     }
 }
 

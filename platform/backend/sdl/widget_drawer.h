@@ -14,9 +14,10 @@ class Text;
 
 class WidgetDrawer {
 public:
-    explicit WidgetDrawer(const FontLibrary& fonts) : fonts_(fonts) {}
+    // Notes on `fonts` the letters it draws that the atlas lacks (FontLibrary::Need).
+    explicit WidgetDrawer(FontLibrary& fonts) : fonts_(fonts) {}
 
-    // `screen` in window pixels; `seconds` drives the caret's blink.
+    // `screen` in drawable pixels; `seconds` drives the caret's blink.
     void Draw(ImDrawList& list, glm::vec2 screen, double seconds);
     void DrawCrossHair(ImDrawList& list, glm::vec2 screen);
     // A Text's markup laid out in a rect (y down, ImGui's space) and drawn; `scale` is pixels per
@@ -29,7 +30,7 @@ private:
     void label(ImDrawList& list, const char* utf8, glm::vec2 topLeft, glm::vec2 size, float fontSize, Color color,
                bool centred);
 
-    const FontLibrary& fonts_;
+    FontLibrary& fonts_;
     glm::vec2 screen_{0.0f};
     std::vector<LaidOutWidget> layout_;
 };

@@ -78,7 +78,7 @@ TEST_F(FirstPersonMovementTest, ReleasingRunGoesBackToWalkingAndStoppingStops) {
 
 TEST_F(FirstPersonMovementTest, WalksWhereTheBodyFaces) {
     // A quarter turn right with the mouse, then forward: along +x.
-    Feed(Kind::MouseMove, "", 3600, 0);
+    Feed(Kind::MouseMove, "", 900, 0);
     Frame();
     EXPECT_NEAR(player->transform().forward().x, 1.0f, 1e-3f);
     Hold({"w"});
@@ -118,12 +118,12 @@ TEST_F(FirstPersonMovementTest, JumpLeavesTheGroundAndLandsAndDoesNothingInTheAi
 }
 
 TEST_F(FirstPersonMovementTest, LookTurnsTheBodyAndPitchStopsAtTheLimit) {
-    // 0.1 per pixel x mouse sensitivity 15 (the settings') x 1/60 s.
+    // The settings' default sensitivity (15) turns 0.1 degrees per pixel.
     Feed(Kind::MouseMove, "", 400, 200);
     Frame();
-    EXPECT_NEAR(look->rotation.x, 10.0f, 1e-3f);
-    EXPECT_NEAR(look->rotation.y, 5.0f, 1e-3f);
-    EXPECT_NEAR(player->transform().eulerAngles().y, 10.0f, 1e-2f);
+    EXPECT_NEAR(look->rotation.x, 40.0f, 1e-3f);
+    EXPECT_NEAR(look->rotation.y, 20.0f, 1e-3f);
+    EXPECT_NEAR(player->transform().eulerAngles().y, 40.0f, 1e-2f);
     EXPECT_GT(look->transform().forward().y, 0.0f) << "mouse up looks up";
 
     for (float dy : {1e6f, -1e6f}) {
@@ -133,6 +133,64 @@ TEST_F(FirstPersonMovementTest, LookTurnsTheBodyAndPitchStopsAtTheLimit) {
         EXPECT_NEAR(std::abs(look->transform().forward().y), std::sin(glm::radians(88.0f)), 1e-3f);
         EXPECT_LT(std::abs(look->transform().forward().y), 1.0f) << "never over the top";
     }
+}
+
+// The same hand motion, spread over the frames of half a second or all in one frame, turns the view
+// the same whatever the frame rate.
+TEST_F(FirstPersonMovementTest, LookTurnsTheSameAtAnyFrameRate) {
+    for (const bool oneBurst : {false, true})
+        for (const int fps : {30, 60, 120}) {
+            SCOPED_TRACE(std::to_string(fps) + " fps" + (oneBurst ? ", one burst" : ", spread"));
+            body->Teleport(Feet(), glm::quat(1, 0, 0, 0));
+            look->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
+            Frame();
+            const int frames = oneBurst ? 1 : fps / 2;
+            for (int i = 0; i < frames; ++i) {
+                Feed(Kind::MouseMove, "", 300.0f / frames, -100.0f / frames);
+                Engine::Get().Frame(1.0 / fps);
+            }
+            Engine::Get().Frame(1.0 / fps);
+            EXPECT_NEAR(player->transform().eulerAngles().y, 30.0f, 1e-2f);
+            EXPECT_NEAR(look->rotation.y, -10.0f, 1e-3f);
+            EXPECT_LT(look->transform().forward().y, 0.0f) << "mouse down looks down";
+        }
+}
+
+// A facing given from outside (a load, a respawn, a teleport, the template's own rotation) is where
+// the look goes on from, not thrown away on the next frame.
+TEST_F(FirstPersonMovementTest, APlacedFacingSurvivesTheNextFrames) {
+    const glm::quat facingWest = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+    const auto yawOf = [](const GameObject* go) {
+        const glm::vec3 f = go->transform().forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    };
+    Feed(Kind::MouseMove, "", 200, 0);  // the look has turned on its own first
+    Frame();
+    ASSERT_NEAR(yawOf(player), 20.0f, 1e-2f);
+
+    body->Teleport({0, 0.02f, 0}, facingWest);
+    Seconds(0.5);
+    EXPECT_NEAR(yawOf(player), -90.0f, 1e-2f) << "teleported";
+    Feed(Kind::MouseMove, "", 100, 0);
+    Frame();
+    EXPECT_NEAR(yawOf(player), -80.0f, 1e-2f) << "the mouse turns on from the placed facing";
+
+    player->transform().setRotation(glm::angleAxis(glm::radians(135.0f), glm::vec3(0, 1, 0)));
+    look->transform().setLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(-1, 0, 0)));
+    Seconds(0.5);
+    EXPECT_NEAR(yawOf(player), 135.0f, 1e-2f) << "turned by its transform";
+    EXPECT_NEAR(look->rotation.y, 30.0f, 1e-2f) << "the holder's pitch is kept too";
+
+    movement->LockPlayer(true);
+    body->Teleport({0, 0.02f, 0}, facingWest);
+    Seconds(0.2);
+    movement->LockPlayer(false);
+    Seconds(0.2);
+    EXPECT_NEAR(yawOf(player), -90.0f, 1e-2f) << "placed while locked";
+
+    GameObject* second = Templates::Instantiate(PlayerTemplate::kName, {5, 0.02f, 0}, facingWest);
+    Seconds(0.5);
+    EXPECT_NEAR(yawOf(second), -90.0f, 1e-2f) << "a new player starts from its own facing";
 }
 
 TEST_F(FirstPersonMovementTest, LockedPlayerNeitherMovesNorLooksNorFalls) {
@@ -206,6 +264,26 @@ TEST_F(FirstPersonMovementTest, HeadBobRocksTheCameraOnlyAtWalkingSpeed) {
     Release({"w"});
     Seconds(8.0);
     EXPECT_LT(glm::distance(cam.localPosition(), rest), 0.01f) << "eases back at rest";
+}
+
+TEST_F(FirstPersonMovementTest, HeadBobSwaysAsFarAtAnyFrameRate) {
+    Transform& cam = Camera::main()->transform();
+    const glm::vec3 rest = cam.localPosition();
+    const auto sway = [&](int fps) {
+        Hold({"w"});
+        float most = 0;
+        for (int i = 0; i < 2 * fps; ++i) {
+            Engine::Get().Frame(1.0 / fps);
+            if (i >= fps / 2) most = std::max(most, glm::distance(cam.localPosition(), rest));
+        }
+        Release({"w"});
+        Seconds(10.0);
+        EXPECT_LT(glm::distance(cam.localPosition(), rest), 0.01f) << fps << " fps: back at rest";
+        return most;
+    };
+    const float at60 = sway(60);
+    EXPECT_GT(at60, 0.005f);
+    for (const int fps : {30, 120}) EXPECT_NEAR(sway(fps), at60, at60 * 0.15f) << fps << " fps";
 }
 
 TEST_F(FirstPersonMovementTest, PosSetterTriggerMovesAndStopsThePlayer) {

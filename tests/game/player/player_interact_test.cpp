@@ -77,8 +77,8 @@ TEST_F(PlayerInteractTest, TurningAwayOrTurningUnusableHidesThePromptOnTheNextFr
     right->id = IInteractable::InteractID::Sleep;
     Frame();
     ASSERT_EQ(interact->triggerInteract(), thing);
-    // 90 degrees to the right: 0.1 per pixel x mouse sensitivity 15 x 1/60 s = 0.025 degrees per pixel.
-    Feed(Kind::MouseMove, "", 3600, 0);
+    // 90 degrees to the right at the default 0.1 degrees per pixel.
+    Feed(Kind::MouseMove, "", 900, 0);
     Frame();
     EXPECT_EQ(interact->triggerInteract(), right);
     EXPECT_TRUE(PromptShown());

@@ -37,6 +37,7 @@ protected:
             ++menuLoads;
             BuildMainMenuScene();
         });
+        Application::SetTargetFrameRate(-1);
         Load(kEntryScene);
     }
     static void Click(const std::string& name) {
@@ -116,6 +117,7 @@ TEST_F(EntrySceneTest, PersistentObjectsSurviveAndASecondCopyRemovesItself) {
     SceneLoader* loader = SceneLoader::Instance;
     SettingsManager* settings = SettingsManager::instance;
     ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(Application::targetFrameRate(), 60) << "the loader sets the frame rate the window aims at";
     ASSERT_NE(settings, nullptr);
     Seconds(14);  // the main menu
     EXPECT_EQ(SceneLoader::Instance, loader);

@@ -11,6 +11,7 @@
 #include "game/scenes/scene_test_support.h"
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
+#include "platform/services/url_opener.h"
 #include "platform/widgets/ui_query.h"
 
 namespace {
@@ -100,14 +101,34 @@ TEST_F(MainMenuSceneTest, NewGameOverASaveAsksFirstThenWipesPreferencesButKeepsT
     EXPECT_FLOAT_EQ(CashManager::cash->cash, 7500);
 }
 
-TEST_F(MainMenuSceneTest, StoreAndChatAddressesAreLoggedNotOpened) {
+// The buttons open the shipped addresses on the desktop; with no desktop (headless) they are only
+// logged; an address that is not a web address is never handed on.
+TEST_F(MainMenuSceneTest, StoreAndChatButtonsOpenTheirAddressesAndOnlyWebAddresses) {
     OpenMenu();
     const StoreLinks links = StoreLinks::Shipped();
     ASSERT_FALSE(links.storePage.empty());
+    ASSERT_FALSE(links.chatInvite.empty());
+    ASSERT_FALSE(UrlOpener::hasOpener()) << "headless runs never open anything";
+    ASSERT_TRUE(Click("OpenStore"));
+    EXPECT_TRUE(Log::Contains("would open " + links.storePage));
+
+    struct ForgetOpener {
+        ~ForgetOpener() { UrlOpener::SetOpener({}); }  // even when a check stops the test early
+    } forget;
+    std::vector<std::string> opened;
+    UrlOpener::SetOpener([&opened](const std::string& url, std::string*) {
+        opened.push_back(url);
+        return true;
+    });
     ASSERT_TRUE(Click("OpenStore"));
     ASSERT_TRUE(Click("OpenDiscord"));
-    EXPECT_TRUE(Log::Contains(links.storePage));
-    EXPECT_TRUE(Log::Contains(links.chatInvite));
+    EXPECT_EQ(opened, (std::vector<std::string>{links.storePage, links.chatInvite}));
+
+    Menu()->storeUrl = "file:///etc/passwd";
+    ASSERT_TRUE(Click("OpenStore"));
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(Log::Contains("\"file:///etc/passwd\" is not a well-formed http or https address"));
+    UrlOpener::SetOpener({});
 }
 
 TEST_F(MainMenuSceneTest, ExitQuitsTheApplication) {

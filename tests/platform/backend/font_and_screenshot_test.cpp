@@ -1,13 +1,16 @@
 // The font atlas and PNG files need no window: the atlas is built on the CPU, PNGs from memory.
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/rich_text.h"
 #include "platform/backend/sdl/screenshot.h"
+#include "platform/core/application.h"
 
 TEST(FontLibraryTest, DejaVuHasEveryLetterTheGamesTextsUse) {
     ASSERT_TRUE(FontLibrary::FindFontFile(false).has_value()) << "fonts-dejavu-core is missing (scripts/setup installs it)";
@@ -28,6 +31,39 @@ TEST(FontLibraryTest, DejaVuHasEveryLetterTheGamesTextsUse) {
         }
     EXPECT_NE(fonts.Pick(40, true), fonts.Pick(40, false));
     EXPECT_GE(fonts.Pick(40, false)->FontSize, 40 / 1.1f);  // the size nearest above
+    ImGui::DestroyContext(context);
+}
+
+// The settings' language list names each language in its own letters; the ones DejaVu lacks come
+// from the fallback font once a text needs them, and only those go into the atlas.
+TEST(FontLibraryTest, TheLanguageNamesGetTheirLettersAndNoMore) {
+    ASSERT_TRUE(FontLibrary::FindFallbackFile().has_value()) << "fonts-droid-fallback is missing (scripts/setup installs it)";
+    std::ifstream file(Application::contentPath() / "localization" / "English.settings.json");
+    const nlohmann::json table = nlohmann::json::parse(file);
+    std::vector<std::string> names;
+    for (const auto& [key, value] : table.items())
+        if (key.rfind("language_", 0) == 0) names.push_back(value.get<std::string>());
+    ASSERT_GE(names.size(), 22u);
+
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    FontLibrary fonts;
+    fonts.Build(atlas);
+    EXPECT_FALSE(fonts.AddNeededGlyphs(atlas)) << "nothing noted yet";
+    EXPECT_EQ(fonts.Pick(16, false)->FindGlyphNoFallback(0x65E5), nullptr) << "日 is not there before it is needed";
+    for (const std::string& name : names) fonts.Need(std::string_view(name));
+    ASSERT_TRUE(fonts.AddNeededGlyphs(atlas));
+    for (const std::string& name : names)
+        for (char32_t c : DecodeUtf8(name))
+            for (bool bold : {false, true})
+                for (float size : FontLibrary::kSizes)
+                    EXPECT_NE(fonts.Pick(size, bold)->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                        << name << ": U+" << std::hex << static_cast<unsigned>(c) << (bold ? " bold" : "");
+    EXPECT_LE(fonts.extraLetters(), 10u) << "only the letters of 日本語 and 中文";
+    EXPECT_EQ(fonts.Pick(16, false)->FindGlyphNoFallback(0x4E00), nullptr) << "not the whole script";
+    for (const std::string& name : names) fonts.Need(std::string_view(name));
+    EXPECT_FALSE(fonts.AddNeededGlyphs(atlas)) << "letters already there build nothing";
     ImGui::DestroyContext(context);
 }
 

@@ -155,3 +155,69 @@ TEST_F(UIPointerTest, PointerTriggersHearEnterExitAndDown) {
     UIPointer::Move({500, 500}, kScreen);
     EXPECT_EQ(heard, (std::vector<std::string>{"enter", "down1", "exit"}));
 }
+
+// Where an open list goes on a 1920 x 1080 screen, for a dropdown 40 high at a given height.
+TEST(DropdownRowsTest, TheListStaysOnTheScreen) {
+    struct Case {
+        const char* name;
+        float bottom;  // the dropdown's lower edge
+        int count;
+        int first;     // asked
+        int shown;
+        int firstShown;
+        float topRowTop;
+    };
+    const Case cases[] = {
+        {"fits below", 500, 3, 0, 3, 0, 500},
+        {"fits only above", 10, 3, 0, 3, 0, 50 + 3 * 40},
+        {"neither: below has more room", 700, 22, 0, 17, 0, 700},
+        {"neither: above has more room", 300, 30, 0, 18, 0, 340 + 18 * 40},
+        {"scrolled", 700, 22, 3, 17, 3, 700},
+        {"scrolled past the end", 700, 22, 40, 17, 5, 700},
+        {"scrolled before the start", 700, 22, -4, 17, 0, 700},
+        {"no options", 500, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UIRect dropdown{{0, c.bottom}, {300, c.bottom + 40}};
+        const UIPointer::DropdownRows rows = UIPointer::DropdownItemRows(dropdown, c.count, kScreen, c.first);
+        ASSERT_EQ(static_cast<int>(rows.rects.size()), c.shown);
+        EXPECT_EQ(rows.first, c.firstShown);
+        if (c.shown == 0) continue;
+        EXPECT_FLOAT_EQ(rows.rects.front().max.y, c.topRowTop);
+        for (size_t i = 0; i < rows.rects.size(); ++i) {
+            EXPECT_GE(rows.rects[i].min.y, 0.0f) << i;
+            EXPECT_LE(rows.rects[i].max.y, kScreen.y) << i;
+            EXPECT_FLOAT_EQ(rows.rects[i].size().y, 40.0f);
+            if (i > 0) {
+                EXPECT_FLOAT_EQ(rows.rects[i].max.y, rows.rects[i - 1].min.y) << "in order from the top";
+            }
+        }
+    }
+}
+
+TEST_F(UIPointerTest, ALongListOpensAtTheChoiceScrollsWithTheWheelAndPicksTheRowUnderThePointer) {
+    Dropdown* dd = Add<Dropdown>("Language", 0, 700, 300, 40);
+    for (int i = 0; i < 22; ++i) dd->AddOptions({"Language " + std::to_string(i)});
+    dd->setValue(20, false);
+    EXPECT_FALSE(UIPointer::Scroll(kScreen, 1)) << "no open list: the game hears the wheel";
+    Click({10, 710});
+    ASSERT_EQ(UIPointer::openDropdown(), dd);
+    // 17 rows fit below; the choice is among them.
+    EXPECT_EQ(UIPointer::openListFirst(), 5);
+    EXPECT_TRUE(UIPointer::Scroll(kScreen, 2));  // up: towards the first option
+    EXPECT_EQ(UIPointer::openListFirst(), 3);
+    EXPECT_TRUE(UIPointer::Scroll(kScreen, 0.5f));
+    EXPECT_TRUE(UIPointer::Scroll(kScreen, 0.5f));  // two half notches make a row
+    EXPECT_EQ(UIPointer::openListFirst(), 2);
+    UIPointer::Scroll(kScreen, 50);
+    EXPECT_EQ(UIPointer::openListFirst(), 0) << "held at the first option";
+    UIPointer::Scroll(kScreen, -50);
+    EXPECT_EQ(UIPointer::openListFirst(), 5) << "held at the last row";
+    UIPointer::Scroll(kScreen, 3);
+    // The third row shown is option 2 + 2.
+    const UIPointer::DropdownRows rows = UIPointer::DropdownItemRows({{0, 700}, {300, 740}}, 22, kScreen, 2);
+    UIPointer::Press(rows.rects[2].center(), kScreen);
+    EXPECT_EQ(dd->value(), 4);
+    EXPECT_EQ(UIPointer::openDropdown(), nullptr);
+}

@@ -229,6 +229,52 @@ TEST_F(WindowTest, ScreenSizeAndFullScreenActOnTheWindow) {
     EXPECT_EQ(Shot(1).width, kWidth);
 }
 
+// Full screen covers the display at the display's own size, whatever size the settings ask and
+// with no window manager to honour it; the picture, the widget layout and the clicks all use the
+// size really drawn, so a widget in the top-right corner (where the money and the clock sit) is
+// drawn and clicked there.
+TEST_F(WindowTest, FullScreenCoversTheDisplayAndTheWidgetsUseTheRealSize) {
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    ASSERT_GT(display.w, kWidth);
+    GameObject* top = GameObject::Create("Canvas");
+    top->AddComponent<Canvas>();
+    GameObject* corner = GameObject::Create("Money", &top->transform());
+    Button* button = corner->AddComponent<Button>();
+    button->anchorMin = button->anchorMax = button->pivot = glm::vec2(1);
+    button->sizeDelta = glm::vec2(200, 100);
+    Image* red = GameObject::Create("Ink", &corner->transform())->AddComponent<Image>();
+    red->color = {0.9f, 0.05f, 0.05f, 1};
+    red->anchorMin = glm::vec2(0);
+    red->anchorMax = glm::vec2(1);
+    red->sizeDelta = glm::vec2(0);
+    red->raycastTarget = false;  // the button under it takes the click
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+
+    Screen::SetResolution(kWidth, kHeight, true);
+    window().PumpEvents();
+    window().PumpEvents();
+    const glm::ivec2 full(display.w, display.h);
+    EXPECT_EQ(window().drawableSize(), full);
+    EXPECT_EQ(Screen::currentResolution(), (Screen::Resolution{display.w, display.h}));
+    EXPECT_EQ(RawInput::screenSize(), glm::vec2(full));
+    const ScreenImage image = Shot(1);
+    ASSERT_EQ(glm::ivec2(image.width, image.height), full);
+    EXPECT_TRUE(Reddish(At(image, glm::vec2(full) - 4.0f))) << "drawn in the real top-right corner";
+    EXPECT_FALSE(Reddish(At(image, {kWidth - 4.0f, kHeight - 4.0f}))) << "not where a small window's corner was";
+    pushClick(display.w - 4, 4);
+    window().PumpEvents();
+    EXPECT_EQ(clicks, 1);
+
+    Screen::SetResolution(kWidth, kHeight, false);
+    window().PumpEvents();
+    window().PumpEvents();
+    EXPECT_EQ(window().drawableSize(), glm::ivec2(kWidth, kHeight));
+    EXPECT_EQ(Screen::currentResolution(), (Screen::Resolution{kWidth, kHeight}));
+    EXPECT_TRUE(Reddish(At(Shot(1), {kWidth - 4.0f, kHeight - 4.0f}))) << "back in a window, in its corner";
+}
+
 TEST_F(WindowTest, TheAudioDeviceHearsThePlayingVoicesOrTheGameRunsSilent) {
     std::unique_ptr<SdlAudioBackend> backend = SdlAudioBackend::Open();
     ASSERT_NE(backend, nullptr) << "SDL_AUDIODRIVER=dummy should give a device";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/backend/sdl/font_library.h"
 #include "platform/backend/sdl/gl_scene_renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -270,6 +271,31 @@ TEST_F(WindowTest, RichTextMarkupChangesTheInk) {
     EXPECT_GT(big.bottom - big.top, (plain.bottom - plain.top) * 1.6);
     // Unknown tags are text, so they show.
     EXPECT_GT(ink("IIIIII<u>").count, plain.count);
+}
+
+// The language list names Japanese and Chinese in their own letters: drawn as those letters from
+// the first frame they show, not as "?".
+TEST_F(WindowTest, JapaneseAndChineseNamesAreDrawnInTheirOwnLetters) {
+    GameObject* top = canvas();
+    widgetAt<Image>(top, "Back", {0, 0}, {kWidth, kHeight})->color = Color::black();
+    Text* text = widgetAt<Text>(top, "Label", {20, 100}, {440, 120});
+    text->fontSize = Units(32);
+    text->color = Color::white();
+    auto picture = [&](const char* utf8) {
+        text->text = utf8;
+        return Shot(1);
+    };
+    auto inkDiffers = [](const ScreenImage& a, const ScreenImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) n += (a.Pixel(x, y).g >= 0.5f) != (b.Pixel(x, y).g >= 0.5f);
+        return n;
+    };
+    const ScreenImage names = picture("日本語 中文");
+    EXPECT_TRUE(window().fonts().Covers(U'語'));
+    const ScreenImage questions = picture("??? ??");
+    EXPECT_GT(inkDiffers(names, questions), 200) << "the names are not question marks";
+    EXPECT_EQ(inkDiffers(names, picture("日本語 中文")), 0) << "the same letters the next time";
 }
 
 TEST_F(WindowTest, TheCrossHairShowsWhileTheCursorIsLocked) {
