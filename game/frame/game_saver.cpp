@@ -48,7 +48,7 @@ void GameSaver::OnDisable() {
 }
 
 void GameSaver::Start() {
-    SetInputMode(TimeSeams::kInputSleep, "Sleep");
+    SetInputMode(TimeSeams::kInputSleep);
     FetchManagers();
     LoadGame();
 }
@@ -183,7 +183,7 @@ void GameSaver::ContinueRoad() {
         Log::Info("player pos " + PositionText(saved));
         PlacePlayer(saved, nullptr);
     }
-    SetInputMode(TimeSeams::kInputPlayer, "Player");
+    SetInputMode(TimeSeams::kInputPlayer);
 }
 
 bool GameSaver::PlaceAtBed() {
@@ -285,9 +285,6 @@ Routine GameSaver::Saving() {
 
 void GameSaver::RemoveData() { SaveManager::RemoveAllData(); }
 
-void GameSaver::SetInputMode(int inputType, const char* name) {
-    if (TimeSeams::EnableInput)
-        TimeSeams::EnableInput(inputType);
-    else
-        Log::Info(std::string("GameSaver: no input manager yet; input mode ") + name + " not switched");
+void GameSaver::SetInputMode(int inputType) {
+    TimeSeams::EnableInput(inputType);
 }
