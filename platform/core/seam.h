@@ -37,7 +37,8 @@ public:
         requires(!std::is_void_v<D>)
     Seam(const char* name, std::type_identity_t<D> fallback) : name_(name), fallback_(std::move(fallback)) {}
     // Starts filled with a working rule: Seam<...> x{"Name", SeamStartsWith{}, &Rule}.
-    Seam(const char* name, SeamStartsWith, Function initial) : name_(name), initial_(initial), fn_(std::move(initial)) {}
+    Seam(const char* name, SeamStartsWith, Function initial)
+        : name_(name), initial_(initial), fn_(std::move(initial)) {}
 
     Seam(const Seam&) = delete;
     Seam& operator=(const Seam&) = delete;
