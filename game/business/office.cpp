@@ -51,14 +51,14 @@ bool Drop(std::vector<Ref<Car>>& list, const Car* car) {
 }  // namespace
 
 void OfficeSeams::Reset() {
-    handVisit = nullptr;
-    signLook = nullptr;
-    updateSign = nullptr;
-    towUpdateSlots = nullptr;
-    trashDailyUpdate = nullptr;
-    employeeStartDay = nullptr;
-    showStaff = nullptr;
-    checkDragRace = nullptr;
+    handVisit.Reset();
+    signLook.Reset();
+    updateSign.Reset();
+    towUpdateSlots.Reset();
+    trashDailyUpdate.Reset();
+    employeeStartDay.Reset();
+    showStaff.Reset();
+    checkDragRace.Reset();
 }
 
 Office::DesignData Office::DesignData::LoadShipped() {
@@ -164,7 +164,7 @@ void Office::UpdateSellCar() {
     }
     nextVisitCar = chosen;
     if (chosen) nextVisitTime = best;
-    if (OfficeSeams::handVisit) OfficeSeams::handVisit(chosen ? chosen->carSellableState.get() : nullptr, best);
+    OfficeSeams::handVisit(chosen ? chosen->carSellableState.get() : nullptr, best);
 }
 
 void Office::UpdateDailyCars() {
@@ -185,10 +185,7 @@ void Office::RemoveCarForDragRace(Car* car) {
 void Office::HireEmployee() {
     // The achievement's code comes with the store statistics; the hook is raised once it exists.
     Log::Info("Office: the hireEmployee achievement is not built yet");
-    if (OfficeSeams::showStaff)
-        OfficeSeams::showStaff(false, false);
-    else
-        Log::Info("Office: the employee and the homeless man are not built yet");
+    OfficeSeams::showStaff(false, false);
     haveEmployee = 1;
 }
 
@@ -206,7 +203,7 @@ void Office::SetOfficeUpgrade(int level) {
 }
 
 void Office::SetTowUpgrade(int level) {
-    if (OfficeSeams::towUpdateSlots) OfficeSeams::towUpdateSlots(level);
+    OfficeSeams::towUpdateSlots(level);
 }
 
 void Office::AddTowUpgrade(int level) {
@@ -242,27 +239,27 @@ void Office::TimeControl(const TimeManager_DayInfo& info) {
     if (info.totalDay < 2) return;  // the first day of a game
     switch (info.infoType) {
     case Kind::InitMe:
-        if (OfficeSeams::signLook) OfficeSeams::signLook(info.clock >= 20);
+        OfficeSeams::signLook(info.clock >= 20);
         UpdateDailyCars();
         DailyStep();
         break;
     case Kind::Day:
         UpdateDailyCars();
-        if (OfficeSeams::signLook) OfficeSeams::signLook(false);
+        OfficeSeams::signLook(false);
         DailyStep();
         break;
     case Kind::Night:
-        if (OfficeSeams::signLook) OfficeSeams::signLook(true);
+        OfficeSeams::signLook(true);
         break;
     default: break;
     }
 }
 
 void Office::DailyStep() {
-    if (OfficeSeams::trashDailyUpdate) OfficeSeams::trashDailyUpdate();
+    OfficeSeams::trashDailyUpdate();
     if (haveEmployee == 1) {
-        if (OfficeSeams::showStaff) OfficeSeams::showStaff(true, false);
-        if (OfficeSeams::employeeStartDay) OfficeSeams::employeeStartDay();
+        OfficeSeams::showStaff(true, false);
+        OfficeSeams::employeeStartDay();
     }
 }
 
@@ -327,7 +324,7 @@ void Office::Load(GameData& gameData) {
 
     SetOfficeUpgrade(subOfficeIndex);
     SetTowUpgrade(towSlotID);
-    if (OfficeSeams::updateSign) OfficeSeams::updateSign();
+    OfficeSeams::updateSign();
     Localize();
     if (!listening_) {
         languageListener_ = Localization::AddLanguageChangedListener([this] { Localize(); });
@@ -338,10 +335,10 @@ void Office::Load(GameData& gameData) {
 
     if (haveEmployee != 0) {
         // Real seconds: a pause (time scale 0) right after loading does not hold the employee back.
-        Tweens::DelayedCall(kStaffShowDelay, [] { if (OfficeSeams::showStaff) OfficeSeams::showStaff(true, false); })
+        Tweens::DelayedCall(kStaffShowDelay, [] { OfficeSeams::showStaff(true, false); })
             .SetUpdate(true)
             .SetTarget(this);
-    } else if (OfficeSeams::showStaff) {
+    } else {
         OfficeSeams::showStaff(false, true);
     }
     isWorkingData = false;
@@ -394,5 +391,5 @@ void Office::CreateLoadCars() {
     Log::Info("Loading my cars! is done");
     Log::Info("Office loading done");
     Log::Info("Check Drag Race Car");
-    if (OfficeSeams::checkDragRace) OfficeSeams::checkDragRace();
+    OfficeSeams::checkDragRace();
 }

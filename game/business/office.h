@@ -5,7 +5,7 @@
 //
 // The upgrade buildings, the sign, the tow lot, the trash, the employee, the homeless man, the
 // customer manager and the drag-race hand-over come with their own code; until then the office
-// reaches them through OfficeSeams, each of which does nothing while unset.
+// reaches them through OfficeSeams, each of which does nothing (and logs once) while unset.
 
 #include <functional>
 #include <string>
@@ -20,6 +20,7 @@
 #include "platform/core/component.h"
 #include "platform/core/localization.h"
 #include "platform/core/ref.h"
+#include "platform/core/seam.h"
 
 class Car;
 class CarSellableState;
@@ -33,16 +34,18 @@ class Transform;
 struct OfficeSeams {
     // The customer manager: the sellable state of the car whose visit comes first and that visit's
     // time, or null (and the time to be left as it was) when no car on sale has a visit.
-    static inline std::function<void(CarSellableState*, float)> handVisit;
-    static inline std::function<void(bool night)> signLook;  // the sign's day or night look
-    static inline std::function<void()> updateSign;  // the sign shows the committed name and layout
-    static inline std::function<void(int)> towUpdateSlots;  // the tow lot: highest unlocked slot
-    static inline std::function<void()> trashDailyUpdate;
-    static inline std::function<void()> employeeStartDay;
+    static inline Seam<void(CarSellableState*, float)> handVisit{"OfficeSeams::handVisit"};
+    static inline Seam<void(bool night)> signLook{"OfficeSeams::signLook"};  // the sign's day or night look
+    // The sign shows the committed name and layout.
+    static inline Seam<void()> updateSign{"OfficeSeams::updateSign"};
+    // The tow lot: highest unlocked slot.
+    static inline Seam<void(int)> towUpdateSlots{"OfficeSeams::towUpdateSlots"};
+    static inline Seam<void()> trashDailyUpdate{"OfficeSeams::trashDailyUpdate"};
+    static inline Seam<void()> employeeStartDay{"OfficeSeams::employeeStartDay"};
     // Which of the employee and the homeless man stands in the town (both hidden while hiring).
-    static inline std::function<void(bool employee, bool homeless)> showStaff;
+    static inline Seam<void(bool employee, bool homeless)> showStaff{"OfficeSeams::showStaff"};
     // The race hand-over read at the end of loading.
-    static inline std::function<void()> checkDragRace;
+    static inline Seam<void()> checkDragRace{"OfficeSeams::checkDragRace"};
 
     static void Reset();
 };

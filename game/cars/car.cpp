@@ -9,15 +9,17 @@
 #include "platform/vehicle/dvk_car_controller_v3.h"
 
 void Car::CarPartsClass::Init() {
-    // Body parts, dirt, paint, damage and tuning managers are built later; only the settings exist.
+    CarSeams::initBodyParts(car);
     if (carSettings) carSettings->Init(car);
+    CarSeams::initPartManagers(car);
 }
 
 void Car::CarPartsClass::Load() {
-    // Dirt, paint, damage and tuning managers apply the record once they exist; until then the
-    // car shows its colour and honours a saved breakdown itself.
+    // Until the paint and damage managers apply the record, the car shows its colour and honours
+    // a saved breakdown itself.
     if (carSettings) carSettings->ApplyRecordColour();
     car->ApplyBreakdown();
+    CarSeams::loadPartManagers(car);
 }
 
 void Car::Awake() {

@@ -1,16 +1,13 @@
 #pragma once
-// The base of a car's small companions (set-up, loading, input, radial menu), and the hooks of the
-// systems those companions call that come later (driving manager and cameras, private sellers,
-// customers, collision damage). An unset hook logs once and does nothing.
-
-#include <functional>
-#include <set>
-#include <string>
+// The base of a car's small companions (set-up, loading, input, radial menu), and the seams of the
+// systems the car calls that come later (driving manager and cameras, private sellers, customers,
+// damage, dirt, tuning, doors and steering wheel). An unset seam logs once and does nothing.
 
 #include "game/frame/event_manager.h"
-#include "platform/core/log.h"
+#include "platform/core/seam.h"
 
 class Car;
+class CarSettings;
 class Customer;
 class GameObject;
 struct Collision;
@@ -36,30 +33,46 @@ struct CarCam {
 
 struct CarSeams {
     // The driving manager: the driven car, its cameras.
-    static inline std::function<void(Car*)> registerCar;
-    static inline std::function<void(Car*)> deRegisterCar;
-    static inline std::function<CarCam(Car*)> startCam;
-    static inline std::function<CarCam(Car*)> nextCam;
+    static inline Seam<void(Car*)> registerCar{"CarSeams::registerCar"};
+    static inline Seam<void(Car*)> deRegisterCar{"CarSeams::deRegisterCar"};
+    static inline Seam<CarCam(Car*)> startCam{"CarSeams::startCam"};
+    static inline Seam<CarCam(Car*)> nextCam{"CarSeams::nextCam"};
     // The private seller standing at a car.
-    static inline std::function<void(Car*)> initSeller;
-    static inline std::function<void(Car*, bool talking)> sellerTalking;
-    static inline std::function<bool(Car*)> sellerDestroyAfterTalking;
+    static inline Seam<void(Car*)> initSeller{"CarSeams::initSeller"};
+    static inline Seam<void(Car*, bool talking)> sellerTalking{"CarSeams::sellerTalking"};
+    static inline Seam<bool(Car*)> sellerDestroyAfterTalking{"CarSeams::sellerDestroyAfterTalking"};
     // A customer on the way to a car is sent home.
-    static inline std::function<void(Customer*)> freeCustomer;
+    static inline Seam<void(Customer*)> freeCustomer{"CarSeams::freeCustomer"};
     // The damage step for a hit that the vehicle controller reported while the player drives.
-    static inline std::function<void(Car*, const Collision&)> collisionDamage;
+    static inline Seam<void(Car*, const Collision&)> collisionDamage{"CarSeams::collisionDamage"};
 
-    static void Missing(const std::string& what) {
-        static std::set<std::string> told;
-        if (told.insert(what).second) Log::Warning("Car: no " + what + " yet; skipped");
-    }
+    // The part managers: body parts first (before the car's settings), then dirt, paint, damage
+    // and tuning, each with the car.
+    static inline Seam<void(Car*)> initBodyParts{"CarSeams::initBodyParts"};
+    static inline Seam<void(Car*)> initPartManagers{"CarSeams::initPartManagers"};
+    // Dirt, paint, damage and tuning apply the car's record.
+    static inline Seam<void(Car*)> loadPartManagers{"CarSeams::loadPartManagers"};
+    // The dirt manager: its colliders on (an owned car can be cleaned), and a day's dirt added.
+    static inline Seam<void(Car*)> dirtCollidersOn{"CarSeams::dirtCollidersOn"};
+    static inline Seam<void(Car*)> addDailyDirt{"CarSeams::addDailyDirt"};
+    // The tuning's step when the player gets into the car.
+    static inline Seam<void(Car*)> tuningEnterCar{"CarSeams::tuningEnterCar"};
+    // The driving code: the enter and thief doors and the car trigger (marked as a car's trigger),
+    // and the steering-wheel hands with the driver and the controller.
+    static inline Seam<void(CarSettings*)> initDoors{"CarSeams::initDoors"};
+    static inline Seam<void(CarSettings*)> initSteerWheel{"CarSeams::initSteerWheel"};
+
     static void Reset() {
-        registerCar = deRegisterCar = nullptr;
-        startCam = nextCam = nullptr;
-        initSeller = nullptr;
-        sellerTalking = nullptr;
-        sellerDestroyAfterTalking = nullptr;
-        freeCustomer = nullptr;
-        collisionDamage = nullptr;
+        for (auto* seam : {&registerCar, &deRegisterCar, &initSeller, &dirtCollidersOn, &addDailyDirt,
+                           &tuningEnterCar, &initBodyParts, &initPartManagers, &loadPartManagers})
+            seam->Reset();
+        startCam.Reset();
+        nextCam.Reset();
+        sellerTalking.Reset();
+        sellerDestroyAfterTalking.Reset();
+        freeCustomer.Reset();
+        collisionDamage.Reset();
+        initDoors.Reset();
+        initSteerWheel.Reset();
     }
 };

@@ -13,10 +13,7 @@ void CarInputController::OpenInCar() { car->carStates.inCar = true; }
 void CarInputController::ExitCar() {
     // A player who leaves before the car counts as occupied leaves it unoccupied.
     if (car->carInCarState) car->carInCarState->CancelOpenInCar();
-    if (CarSeams::deRegisterCar)
-        CarSeams::deRegisterCar(car);
-    else
-        CarSeams::Missing("driving manager");
+    CarSeams::deRegisterCar(car);
     GameObject* player = EventManager::PlayerEvents.Player.get();
     EventManager::PlayerEvents.MyTransform.Invoke(player ? &player->transform() : nullptr);
     EventManager::UIEvents.ToGame.Invoke();

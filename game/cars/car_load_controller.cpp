@@ -44,7 +44,7 @@ void CarLoadController::SetLoadSell() {
 
 void CarLoadController::LoadDatas(bool selling) {
     car->carPartsClass->Load();
-    // Dirt colliders come with the dirt manager.
+    CarSeams::dirtCollidersOn(car);
     if (car->carSettings) selling ? car->carSettings->SetLoadSell() : car->carSettings->SetLoadBuy();
     if (car->dvkController) car->dvkController->fuelTank = car->carData.fuelValue;
 }

@@ -19,8 +19,8 @@ void CarSettings::Init(Car* c) {
     if (IsInit) return;
     IsInit = true;
     car = c;
-    // The door and car triggers and the steering-wheel hands are initialised by the driving code
-    // that comes later; their objects are in place.
+    CarSeams::initDoors(this);
+    CarSeams::initSteerWheel(this);
 }
 
 void CarSettings::SetBuyable(bool show) {
@@ -29,10 +29,7 @@ void CarSettings::SetBuyable(bool show) {
         return;
     }
     Show(carSeller, true);
-    if (CarSeams::initSeller)
-        CarSeams::initSeller(car);
-    else
-        CarSeams::Missing("private seller");
+    CarSeams::initSeller(car);
 }
 
 void CarSettings::SetBuyable(Transform* point) {
@@ -87,10 +84,7 @@ void CarSettings::SetLoadBuy() {
 }
 
 void CarSettings::EnterCar() {
-    if (CarSeams::startCam)
-        UpdateCam(CarSeams::startCam(car));
-    else
-        CarSeams::Missing("car cameras");
+    UpdateCam(CarSeams::startCam(car));
     SetEnterable(false);
     ShowAll(enterCarOpenObjects, true);
     Show(driver, true);
@@ -103,10 +97,7 @@ void CarSettings::ExitCar() {
 }
 
 void CarSettings::ChangeCamera() {
-    if (CarSeams::nextCam)
-        UpdateCam(CarSeams::nextCam(car));
-    else
-        CarSeams::Missing("car cameras");
+    UpdateCam(CarSeams::nextCam(car));
 }
 
 void CarSettings::UpdateCam(const CarCam& cam) {

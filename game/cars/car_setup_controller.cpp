@@ -15,7 +15,7 @@ void CarSetupController::SetupAuctionCar(CarData record) {
 }
 
 void CarSetupController::SetupDailyCar() {
-    // A day's dirt comes with the dirt manager.
+    CarSeams::addDailyDirt(car);
     if (car->carSellableState) car->carSellableState->UpdateCustomerTime(7);
 }
 
@@ -44,17 +44,14 @@ void CarSetupController::SetupDragRaceModel(CarData record) {
 }
 
 void CarSetupController::SetupTopSpeedPistCar() {
-    if (CarSeams::registerCar)
-        CarSeams::registerCar(car);
-    else
-        CarSeams::Missing("driving manager");
+    CarSeams::registerCar(car);
     if (car->carSettings) car->carSettings->EnterCar();
     if (DVK_CarControllerV3* dvk = car->dvkController) {
         dvk->useDamage = false;
         dvk->canControl = true;
         dvk->useFuelConsumption = false;
     }
-    // Tuning's enter step comes with the tuning code.
+    CarSeams::tuningEnterCar(car);
     EventManager::UIEvents.OpenDriveCarPanel.Invoke(car);
     car->carStates.inCar = true;
 }

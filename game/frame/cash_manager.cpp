@@ -8,6 +8,7 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/tq_helper.h"
 #include "platform/core/log.h"
+#include "platform/core/prefs.h"
 
 void CashManager::AddCash(float v) {
     if (!cash) {
@@ -46,6 +47,23 @@ void CashManager::InitCash(float v) {
     }
     cash->cash = v;
     UpdateDisplayers();
+}
+
+bool CashManager::AddDailyTotal(SaveID id, float amount) {
+    const std::string key = SaveIDKey(id);
+    if (!std::isfinite(amount) || amount < 0) {
+        Log::Error("CashManager: refused to add " + std::to_string(amount) + " to " + key);
+        return false;
+    }
+    float sum = Prefs::GetFloat(key, 0);
+    if (!std::isfinite(sum)) {
+        Log::Error("CashManager: the stored " + key + " is not a number; it starts again from 0");
+        sum = 0;
+    }
+    sum += amount;
+    if (!std::isfinite(sum)) sum = std::numeric_limits<float>::max();
+    Prefs::SetFloat(key, sum);
+    return true;
 }
 
 std::string CashManager::GetCash() {

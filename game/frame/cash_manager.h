@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/frame/cash.h"
+#include "game/frame/save_id.h"
 #include "platform/core/ref.h"
 
 class CashDisplayer;
@@ -33,6 +34,11 @@ public:
     static void InitCash(float v);
     // The money as text in the decimal money form ("7,500 $"), "?" without a current asset.
     static std::string GetCash();
+
+    // Adds an amount paid or taken in to the day's stored sum (DailySpend or DailyEarning). An
+    // amount that is not a finite number of 0 or more is refused (logged, false); a stored sum that
+    // is not a number starts again from 0, and a sum past the largest float stays there.
+    static bool AddDailyTotal(SaveID id, float amount);
 
     static void AddCashDisplayer(CashDisplayer* displayer);
     static void RemoveCashDisplayer(CashDisplayer* displayer);

@@ -52,7 +52,7 @@ void GameSaver::OnDisable() {
 }
 
 void GameSaver::Start() {
-    SetInputMode(TimeSeams::kInputSleep, "Sleep");
+    SetInputMode(TimeSeams::kInputSleep);
     FetchManagers();
     LoadGame();
 }
@@ -188,7 +188,7 @@ void GameSaver::ContinueRoad() {
         Log::Info("player pos " + PositionText(saved));
         PlacePlayer(saved, nullptr);
     }
-    SetInputMode(TimeSeams::kInputPlayer, "Player");
+    SetInputMode(TimeSeams::kInputPlayer);
 }
 
 bool GameSaver::PlaceAtBed() {
@@ -332,9 +332,6 @@ void GameSaver::SetIndicatorText(const std::string& text) {
     label->text = text;
 }
 
-void GameSaver::SetInputMode(int inputType, const char* name) {
-    if (TimeSeams::EnableInput)
-        TimeSeams::EnableInput(inputType);
-    else
-        Log::Info(std::string("GameSaver: no input manager yet; input mode ") + name + " not switched");
+void GameSaver::SetInputMode(int inputType) {
+    TimeSeams::EnableInput(inputType);
 }

@@ -101,7 +101,7 @@ private:
     bool PlaceAtBed();
     void PlacePlayer(const glm::vec3& position, const glm::quat* rotation);
     bool InsideTown(const glm::vec3& position) const;
-    static void SetInputMode(int inputType, const char* name);
+    static void SetInputMode(int inputType);
     void ShowNotice(const std::string& text);
     Routine NoticeShown();
     void StopNotice();

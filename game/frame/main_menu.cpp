@@ -27,10 +27,7 @@ void MainMenu::Start() {
         if (CanvasGroup* group = b->GetComponent<CanvasGroup>()) group->alpha = canContinue ? 1.0f : 0.6f;
     }
     if (SceneLoader::Instance) SceneLoader::Instance->CloseLoadingPanel();
-    if (TimeSeams::AnalyticsEvent)
-        TimeSeams::AnalyticsEvent("MainMenu");
-    else
-        Log::Info("MainMenu: no analytics yet; event MainMenu not sent");
+    TimeSeams::AnalyticsEvent("MainMenu");
     if (Application::isMobile()) Log::Info("MainMenu: no advertising layer yet; no banner to hide");
 }
 

@@ -16,8 +16,8 @@ public:
     static inline bool autoGear = true;
     static inline bool exitCarOffEngine = false;
 
-    // The vehicle controller's settings subscribe here to take the automatic gearbox setting;
-    // until cars exist nobody does.
+    // The vehicle package's shared settings take the automatic gearbox setting from here (linked
+    // at start-up, game/scenes/vehicle_links.h).
     static inline Action<bool> vehicleAutoGear{};
 
     static void SetScreenResolution(int index);  // entry `index` of the screen's list, full screen

@@ -125,11 +125,8 @@ void SkillManager::Load(GameData& gameData) {
         for (Skill* start : skills->startSkills)
             if (start) start->isOpenable = true;
     }
-    if (SkillSeams::EmployeeWashableSkill) {
-        if (Skill* washable = SkillSeams::EmployeeWashableSkill()) washable->isOpenable = true;
-    } else {
-        Log::Info("SkillManager: no office employee check yet; the employee's wash skill is left as saved");
-    }
+    // Unset, the employee's wash skill is left as saved.
+    if (Skill* washable = SkillSeams::EmployeeWashableSkill()) washable->isOpenable = true;
     Log::Info("loading all skills is done");
     Log::Info("loading skill exp");
     SetNextLevel();

@@ -151,16 +151,16 @@ void TimeManager::Sleep() {
 
     if (Button* b = nextDayBttn.get()) ShowObject(b->gameObject(), false);
     ShowObject(sleepPanel.get(), true);
-    SetInputMode(TimeSeams::kInputSleep, "Sleep");
+    SetInputMode(TimeSeams::kInputSleep);
     init = false;
 
     Announce(DayInfo::InfoType::Sleep, timeConfig.endDay, &ITimeControl::CheckSleep);
     SetupNewDay();
 
     SendAnalytics("Sleep_Activated");
-    if (TimeSeams::IsTutorial && TimeSeams::IsTutorial()) {
+    if (TimeSeams::IsTutorial()) {
         Log::Info("======================== Tutorial Disbale Ads ======================");
-    } else if (TimeSeams::SleepInterstitialAd) {
+    } else {
         TimeSeams::SleepInterstitialAd();
     }
 }
@@ -191,7 +191,7 @@ void TimeManager::ClickStartDay() {
     init = true;
     ShowObject(sleepPanel.get(), false);
     EventManager::UIEvents.OpenCursor.Invoke(false);
-    SetInputMode(TimeSeams::kInputPlayer, "Player");
+    SetInputMode(TimeSeams::kInputPlayer);
     Log::Info("START DAY");
     SendAnalytics("Start_NextDay");
 }
@@ -224,7 +224,7 @@ void TimeManager::InitDay() {
     }
     UpdateDayText();
     init = true;
-    SetInputMode(TimeSeams::kInputPlayer, "Player");
+    SetInputMode(TimeSeams::kInputPlayer);
 }
 
 void TimeManager::TutorialFirstDay() {
@@ -326,16 +326,10 @@ void TimeManager::ShowObject(GameObject* object, bool show) {
     if (object) object->SetActive(show);
 }
 
-void TimeManager::SetInputMode(int inputType, const char* name) {
-    if (TimeSeams::EnableInput)
-        TimeSeams::EnableInput(inputType);
-    else
-        Log::Info(std::string("TimeManager: no input manager yet; input mode ") + name + " not switched");
+void TimeManager::SetInputMode(int inputType) {
+    TimeSeams::EnableInput(inputType);
 }
 
 void TimeManager::SendAnalytics(const std::string& eventName) {
-    if (TimeSeams::AnalyticsEvent)
-        TimeSeams::AnalyticsEvent(eventName);
-    else
-        Log::Info("TimeManager: no analytics yet; event " + eventName + " not sent");
+    TimeSeams::AnalyticsEvent(eventName);
 }

@@ -118,7 +118,7 @@ private:
     void UpdateDayText();
     void Announce(DayInfo::InfoType type, float atClock, bool (ITimeControl::*wants)() const);
     void ShowObject(GameObject* object, bool show);
-    static void SetInputMode(int inputType, const char* name);
+    static void SetInputMode(int inputType);
     static void SendAnalytics(const std::string& eventName);
 
     std::vector<Registered> dayControls_;

@@ -1,11 +1,11 @@
 #pragma once
 // Calls from the clock and the skills into parts of the game that are not built yet: the input
 // modes, analytics, remote settings, the tutorial and the office's employee. Each arrives with its
-// own code, which fills the seam; until then the caller logs that the service is missing and goes
-// on without it.
+// own code, which fills the seam; until then a call logs once and the caller goes on without it.
 
-#include <functional>
 #include <string>
+
+#include "platform/core/seam.h"
 
 class Skill;
 
@@ -15,25 +15,25 @@ struct TimeSeams {
     static constexpr int kInputSleep = 5;
 
     // Switches the control mode (InputManager.EnableInput).
-    static inline std::function<void(int inputType)> EnableInput;
+    static inline Seam<void(int inputType)> EnableInput{"TimeSeams::EnableInput"};
     // Sends a named analytics event.
-    static inline std::function<void(const std::string& eventName)> AnalyticsEvent;
-    // True while the tutorial runs (TutorialManager.isTutorial).
-    static inline std::function<bool()> IsTutorial;
+    static inline Seam<void(const std::string& eventName)> AnalyticsEvent{"TimeSeams::AnalyticsEvent"};
+    // True while the tutorial runs (TutorialManager.isTutorial); false while unset.
+    static inline Seam<bool()> IsTutorial{"TimeSeams::IsTutorial"};
     // Asks the remote settings for the interstitial after a night's sleep.
-    static inline std::function<void()> SleepInterstitialAd;
+    static inline Seam<void()> SleepInterstitialAd{"TimeSeams::SleepInterstitialAd"};
 
     static void Reset() {
-        EnableInput = nullptr;
-        AnalyticsEvent = nullptr;
-        IsTutorial = nullptr;
-        SleepInterstitialAd = nullptr;
+        EnableInput.Reset();
+        AnalyticsEvent.Reset();
+        IsTutorial.Reset();
+        SleepInterstitialAd.Reset();
     }
 };
 
 struct SkillSeams {
     // The washable skill of the office's hired employee; nullptr while nobody is hired.
-    static inline std::function<Skill*()> EmployeeWashableSkill;
+    static inline Seam<Skill*()> EmployeeWashableSkill{"SkillSeams::EmployeeWashableSkill"};
 
-    static void Reset() { EmployeeWashableSkill = nullptr; }
+    static void Reset() { EmployeeWashableSkill.Reset(); }
 };

@@ -72,14 +72,14 @@ void InputManager::EnableInput(InputType type) {
 void InputManager::OnEscape() {
     // Asked each time: the tablet's owner and the computer may come and go during the scene.
     if (PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke()) {
-        if (InputSeams::HoldsTablet && InputSeams::HoldsTablet(inventory)) {
-            if (InputSeams::TabletBack) InputSeams::TabletBack(inventory);
+        if (InputSeams::HoldsTablet(inventory)) {
+            InputSeams::TabletBack(inventory);
             return;
         }
     }
     if (Computer* computer = EventManager::Computer.Invoke()) {
-        if (InputSeams::ComputerIsWorking && InputSeams::ComputerIsWorking(computer)) {
-            if (InputSeams::ComputerClickEscape) InputSeams::ComputerClickEscape(computer);
+        if (InputSeams::ComputerIsWorking(computer)) {
+            InputSeams::ComputerClickEscape(computer);
             return;
         }
     }

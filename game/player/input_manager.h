@@ -6,7 +6,6 @@
 //
 // One per scene: a second one removes itself when it wakes. The player starts each scene walking.
 
-#include <functional>
 #include <memory>
 
 #include "game/player/gamepad_icons.h"
@@ -15,6 +14,7 @@
 #include "game/player/rebind_service.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/seam.h"
 #include "platform/input/player_input.h"
 
 class Computer;
@@ -25,19 +25,19 @@ class UI_Manager;
 // fills these; until then the escape key goes straight to the interface manager.
 struct InputSeams {
     // The inventory holds the tablet (its current item is the tablet).
-    static inline std::function<bool(::PlayerInventory*)> HoldsTablet;
+    static inline Seam<bool(::PlayerInventory*)> HoldsTablet{"InputSeams::HoldsTablet"};
     // Tablet.Back of the tablet in hand.
-    static inline std::function<void(::PlayerInventory*)> TabletBack;
+    static inline Seam<void(::PlayerInventory*)> TabletBack{"InputSeams::TabletBack"};
     // The computer is in use (isWorking).
-    static inline std::function<bool(::Computer*)> ComputerIsWorking;
+    static inline Seam<bool(::Computer*)> ComputerIsWorking{"InputSeams::ComputerIsWorking"};
     // Computer.ClickEscape.
-    static inline std::function<void(::Computer*)> ComputerClickEscape;
+    static inline Seam<void(::Computer*)> ComputerClickEscape{"InputSeams::ComputerClickEscape"};
 
     static void Reset() {
-        HoldsTablet = nullptr;
-        TabletBack = nullptr;
-        ComputerIsWorking = nullptr;
-        ComputerClickEscape = nullptr;
+        HoldsTablet.Reset();
+        TabletBack.Reset();
+        ComputerIsWorking.Reset();
+        ComputerClickEscape.Reset();
     }
 };
 

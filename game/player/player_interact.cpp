@@ -54,7 +54,7 @@ void PlayerInteract::Start() {
 
 bool PlayerInteract::HoldsTablet() const {
     PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke();
-    return inventory && InputSeams::HoldsTablet && InputSeams::HoldsTablet(inventory);
+    return inventory && InputSeams::HoldsTablet(inventory);
 }
 
 void PlayerInteract::Update() {

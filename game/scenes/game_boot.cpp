@@ -9,6 +9,7 @@
 #include "game/scenes/car_template.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/town_layout.h"
+#include "game/scenes/vehicle_links.h"
 
 bool BootGame() {
     if (!Localization::Load()) {
@@ -33,6 +34,7 @@ bool BootGame() {
     }
     PlayerTemplate::Register();
     RegisterCarTemplates(CarsData::Shipped());
+    LinkVehiclesToGame();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);

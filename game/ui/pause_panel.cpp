@@ -26,10 +26,7 @@ SettingsPanel* PausePanel::settings() const {
 }
 
 void PausePanel::OnEnable() {
-    if (TimeSeams::AnalyticsEvent)
-        TimeSeams::AnalyticsEvent("Pause_clk");
-    else
-        Log::Info("PausePanel: no analytics yet; event Pause_clk not sent");
+    TimeSeams::AnalyticsEvent("Pause_clk");
     ApplyRules();
 }
 

@@ -17,12 +17,7 @@
 #include "platform/widgets/cursor.h"
 
 namespace {
-void sendAnalytics(const std::string& eventName) {
-    if (TimeSeams::AnalyticsEvent)
-        TimeSeams::AnalyticsEvent(eventName);
-    else
-        Log::Info("UI_Manager: no analytics yet; event " + eventName + " not sent");
-}
+void sendAnalytics(const std::string& eventName) { TimeSeams::AnalyticsEvent(eventName); }
 
 float settingsMainVolume() {
     return SettingsManager::instance ? SettingsManager::instance->settings.mainVolume
@@ -359,6 +354,6 @@ void UI_Manager::ResetMyPos() {
     }
     const glm::vec3 position = point->transform().position();
     const glm::quat rotation = point->transform().rotation();
-    if (UISeams::MoveDrivenCar && UISeams::MoveDrivenCar(*body, position, rotation)) return;
+    if (UISeams::MoveDrivenCar(*body, position, rotation)) return;
     body->SetPositionAndRotation(position, rotation);
 }

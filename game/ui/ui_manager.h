@@ -26,6 +26,7 @@
 #include "game/ui/ui_panel_base.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/seam.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -57,16 +58,14 @@ struct UI_Manager_MiniPanels {
     Ref<Text> auctionTimeText;
 };
 
-// Calls into parts of the game that are not built yet; each arrives with its own code, which
-// fills the seam. Until then the player is always taken to be on foot.
+// Calls into the driving side, which the game's start-up fills. Unset, the player is taken to be
+// on foot.
 struct UISeams {
     // When `player` is a driven car: the vehicle physics moves that car there; true then.
-    static inline std::function<bool(Transform& player, const glm::vec3& position, const glm::quat& rotation)>
-        MoveDrivenCar;
+    static inline Seam<bool(Transform& player, const glm::vec3& position, const glm::quat& rotation)> MoveDrivenCar{
+        "UISeams::MoveDrivenCar"};
 
-    static void Reset() {
-        MoveDrivenCar = nullptr;
-    }
+    static void Reset() { MoveDrivenCar.Reset(); }
 };
 
 class UI_Manager : public Component {

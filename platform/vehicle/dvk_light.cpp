@@ -15,7 +15,7 @@ void DVK_Light::Init(DVK_CarControllerV3* controller, Car* c) {
     car = c;
     if (!lamp) lamp = GetComponent<Light>();
     if (!lamp) lamp = GetComponentInChildren<Light>(true);
-    if (useEmission && lampLookup) lampLookup(*this);
+    if (useEmission) lampLookup(*this);
     if (!isIndicator() || !controller) return;
 
     // The side comes from where the lamp sits on the car.

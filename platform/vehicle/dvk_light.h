@@ -2,11 +2,11 @@
 // One lamp of a car, lit by its vehicle controller: a Light on its object (the lamp) and, with
 // `useEmission`, the glowing material of the car's own lamp renderers.
 
-#include <functional>
 #include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/core/seam.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
 
 class AudioSource;
@@ -34,8 +34,8 @@ public:
     int emissionColorID = 0;           // index of the lamp material on each renderer
 
     // The game's look-up of the car's lamp renderers for a light with `useEmission` (it fills
-    // `renderers` and `emissionColorID`); Init calls it when set.
-    static inline std::function<void(DVK_Light&)> lampLookup;
+    // `renderers` and `emissionColorID`); Init calls it.
+    static inline Seam<void(DVK_Light&)> lampLookup{"DVK_Light::lampLookup"};
 
     static constexpr const char* kEmissiveColor = "_EmissiveColor";
     static constexpr const char* kAudioFolder = "All Audio Sources";

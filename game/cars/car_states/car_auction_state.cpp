@@ -2,9 +2,11 @@
 
 #include "game/cars/car.h"
 #include "game/cars/car_settings.h"
+#include <cmath>
+
+#include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
-#include "game/frame/save_id.h"
-#include "platform/core/prefs.h"
+#include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
 
@@ -19,15 +21,18 @@ void CarAuctionState::AuctionEnter() {
     if (Rigidbody* rb = c.GetComponent<Rigidbody>()) rb->setIsKinematic(true);
 }
 
-void CarAuctionState::OnBuy(float price) {
+bool CarAuctionState::OnBuy(float price) {
     Car& c = *car;
+    if (!std::isfinite(price) || price <= 0) {
+        Log::Error("CarAuctionState: refused to buy " + c.name() + " at an invalid price");
+        return false;
+    }
     c.CarStateSetup();
     c.transform().SetParent(nullptr);
     c.carData.buyPrice = price;
     c.carStates.isBuying = true;
-    // Dirt colliders come with the dirt manager.
-    const std::string spend = SaveIDKey(SaveID::DailySpend);
-    Prefs::SetFloat(spend, Prefs::GetFloat(spend) + price);
+    CarSeams::dirtCollidersOn(car);
+    CashManager::AddDailyTotal(SaveID::DailySpend, price);
     EventManager::TaxEvents.AddTax.Invoke(kTaxTypeCar, price);
     EventManager::OfficeEvents.BuyCar.Invoke(car);
     if (Rigidbody* rb = c.GetComponent<Rigidbody>()) rb->setIsKinematic(false);
@@ -35,4 +40,5 @@ void CarAuctionState::OnBuy(float price) {
     if (c.dvkController) c.dvkController->OnBuy();
     // Owned from now on, so its radial menu answers.
     if (c.carCircleMenu) c.carCircleMenu->Subscribe(true);
+    return true;
 }

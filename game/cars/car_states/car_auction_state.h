@@ -8,6 +8,7 @@ public:
     explicit CarAuctionState(Car* car) : CarStateBase(car, "CarAuctionState") {}
     void OnEnter() override { AuctionEnter(); }
     void AuctionEnter();
-    // The winner's car is bought in place; the auction takes the money.
-    void OnBuy(float price);
+    // The winner's car is bought in place; the auction takes the money. False (logged, nothing
+    // changed) for a price that is not a finite sum above 0.
+    bool OnBuy(float price);
 };

@@ -9,7 +9,6 @@
 #include "game/frame/pool_manager.h"
 #include "game/frame/save_id.h"
 #include "platform/core/log.h"
-#include "platform/core/prefs.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
 
 namespace {
@@ -35,17 +34,14 @@ void CarBuyableState::BuyableEnter() {
 }
 
 void CarBuyableState::StartTalkSeller() {
-    if (CarSeams::sellerTalking)
-        CarSeams::sellerTalking(car, true);
-    else
-        CarSeams::Missing("private seller");
+    CarSeams::sellerTalking(car, true);
     EventManager::UIEvents.OpenCarBuyPanel.Invoke(car);
     ShowPlayer(false);
 }
 
 void CarBuyableState::EndTalkSeller() {
-    if (CarSeams::sellerTalking) CarSeams::sellerTalking(car, false);
-    const bool vanish = CarSeams::sellerDestroyAfterTalking && CarSeams::sellerDestroyAfterTalking(car);
+    CarSeams::sellerTalking(car, false);
+    const bool vanish = CarSeams::sellerDestroyAfterTalking(car);
     if (vanish) {
         if (PoolManager::Instance)
             PoolManager::Instance->Destory(car);
@@ -57,7 +53,7 @@ void CarBuyableState::EndTalkSeller() {
 
 bool CarBuyableState::OnBuy(float price) {
     Car& c = *car;
-    if (!std::isfinite(price) || price < 0) {
+    if (!std::isfinite(price) || price <= 0) {
         Log::Error("CarBuyableState: refused to buy " + c.name() + " at an invalid price");
         return false;
     }
@@ -69,12 +65,11 @@ bool CarBuyableState::OnBuy(float price) {
     c.transform().SetParent(nullptr);
     c.carData.buyPrice = price;
     c.carStates.isBuying = true;
-    // Dirt colliders come with the dirt manager.
+    CarSeams::dirtCollidersOn(car);
     if (c.carSettings) c.carSettings->OnBuy();
     if (c.dvkController) c.dvkController->OnBuy();
     CashManager::AddCash(-price);
-    const std::string spend = SaveIDKey(SaveID::DailySpend);
-    Prefs::SetFloat(spend, Prefs::GetFloat(spend) + price);
+    CashManager::AddDailyTotal(SaveID::DailySpend, price);
     EventManager::TaxEvents.AddTax.Invoke(kTaxTypeCar, price);
     EventManager::OfficeEvents.BuyCar.Invoke(car);
     EventManager::InteractTutorialItem.Invoke(kTutorialBuyCar);

@@ -14,6 +14,7 @@ public:
     void BuyableEnter();
     void StartTalkSeller();
     void EndTalkSeller();
-    // False (logged, nothing changed) when the price is not a sum the player can pay.
+    // False (logged, nothing changed) when the price is not a finite sum above 0 that the player
+    // can pay.
     bool OnBuy(float price);
 };

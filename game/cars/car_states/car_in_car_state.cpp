@@ -8,17 +8,14 @@
 
 void CarInCarState::InCar() {
     Car& c = *car;
-    if (CarSeams::registerCar)
-        CarSeams::registerCar(car);
-    else
-        CarSeams::Missing("driving manager");
+    CarSeams::registerCar(car);
     if (c.carSettings) c.carSettings->EnterCar();
     if (DVK_CarControllerV3* dvk = c.dvkController) {
         dvk->canControl = true;
         if (SettingsManager::instance && SettingsManager::instance->settings.exitCarToOffEngine) dvk->StartEngine();
         dvk->useDamage = true;
     }
-    // Tuning's enter step comes with the tuning code.
+    CarSeams::tuningEnterCar(car);
     EventManager::PlayerEvents.MyTransform.Invoke(&c.transform());
     if (GameObject* player = EventManager::PlayerEvents.Player.get()) player->SetActive(false);
     EventManager::UIEvents.OpenDriveCarPanel.Invoke(car);

@@ -5,10 +5,9 @@
 
 #include "game/cars/car.h"
 #include "game/cars/car_settings.h"
+#include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
-#include "game/frame/save_id.h"
 #include "platform/core/log.h"
-#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 
 namespace {
@@ -78,25 +77,26 @@ void CarSellableState::AllCustomerToFree() {
     for (const Ref<Customer>& ref : customers) {
         Customer* customer = ref.get();
         if (!customer) continue;
-        if (CarSeams::freeCustomer)
-            CarSeams::freeCustomer(customer);
-        else
-            CarSeams::Missing("customer manager");
+        CarSeams::freeCustomer(customer);
     }
     toComesCustomers.clear();
     customerTimes.clear();
 }
 
-void CarSellableState::OnSell(float price) {
+bool CarSellableState::OnSell(float price) {
     Car& c = *car;
+    if (!std::isfinite(price) || price <= 0) {
+        Log::Error("CarSellableState: refused to sell " + c.name() + " at an invalid price");
+        return false;
+    }
     c.SetCarState(CarStateBase::ID::None);
     AllCustomerToFree();
-    const std::string earning = SaveIDKey(SaveID::DailyEarning);
-    Prefs::SetFloat(earning, Prefs::GetFloat(earning) + price);
+    CashManager::AddDailyTotal(SaveID::DailyEarning, price);
     EventManager::TaxEvents.AddTax.Invoke(kTaxTypeCar, price);
     EventManager::OfficeEvents.SellCar.Invoke(car);
     EventManager::InteractTutorialItem.Invoke(kTutorialOnSell);
     c.DestroyCar();
+    return true;
 }
 
 void CarSellableState::UnSell() {

@@ -2,12 +2,12 @@
 // The player has put an owned car up for sale: walk-in customers are scheduled for it until it is
 // sold or taken off sale.
 
-#include <functional>
 #include <vector>
 
 #include "game/cars/car_state_base.h"
 #include "game/cars/car_states/customer_data.h"
 #include "platform/core/ref.h"
+#include "platform/core/seam.h"
 
 class Customer;
 
@@ -22,8 +22,8 @@ public:
     int maxCustomer = 0;
 
     // The customer manager's visit planner; the rule of CreateCustomerData until it is replaced.
-    static inline std::function<CustomerData(Car*, float, float, bool, float)> createCustomerData =
-        &::CreateCustomerData;
+    static inline Seam<CustomerData(Car*, float, float, bool, float)> createCustomerData{
+        "CarSellableState::createCustomerData", SeamStartsWith{}, &::CreateCustomerData};
 
     // False (nothing changed) outside the sale area, when already on sale, or for a price of 0 or
     // less (logged).
@@ -33,7 +33,9 @@ public:
     // A customer that leaves (bought the car, or went) is forgotten.
     void RemoveCustomer(const Customer* customer);
     void AllCustomerToFree();
-    void OnSell(float price);
+    // False (logged, nothing changed: the car stays on sale) for a price that is not a finite sum
+    // above 0.
+    bool OnSell(float price);
     void UnSell();
 
     // The customers' price window of the car: [low, high].

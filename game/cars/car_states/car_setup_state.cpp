@@ -110,10 +110,7 @@ void CarSetupState::EqualizeData() {
     Ref<Car> self(car);
     dvk->damage.onCollision = [self](DVK_CarControllerV3&, const Collision& hit) {
         if (!self) return;
-        if (CarSeams::collisionDamage)
-            CarSeams::collisionDamage(self.get(), hit);
-        else
-            CarSeams::Missing("damage manager");
+        CarSeams::collisionDamage(self.get(), hit);
         if (self->carData.damageValue >= Car::kBreakdownDamage) self->dvkController->SetCarNotUsable(true);
     };
 }

@@ -2,6 +2,7 @@
 // putting a car on sale with its customer schedule and price window, selling and taking off sale.
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/log.h"
 #include "tests/game/cars/car_scene_test_support.h"
@@ -279,4 +280,54 @@ TEST_F(CarSaleTest, TakingOffSaleParksTheCarAgain) {
     EXPECT_EQ(removed, std::vector<Car*>{car});
     // It can go on sale again.
     EXPECT_TRUE(car->carSellableState->ToSell(7000));
+}
+
+TEST_F(CarSaleTest, NoTradeStateTakesAPriceThatIsNotAboveZero) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    enum class Road { SellerBuy, Sale, AuctionBuy };
+    const Road roads[] = {Road::SellerBuy, Road::Sale, Road::AuctionBuy};
+    const float prices[] = {0, -1, -kInf, kInf, kNaN};
+    for (Road road : roads) {
+        for (float price : prices) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(road)) + " at " + std::to_string(price));
+            Car* car = nullptr;
+            if (road == Road::Sale) {
+                car = OnSale(9000);
+            } else {
+                car = Spawn(Model());
+                if (road == Road::SellerBuy)
+                    car->SetupBuyableCar(nullptr);
+                else
+                    car->carSetupController->SetupAuctionCar(CarData::CreateBuyableData(Model()));
+            }
+            const ID before = car->CurrentStateID();
+            const float cashBefore = money->cash;
+            bool taken = true;
+            switch (road) {
+            case Road::SellerBuy: taken = car->carBuyableState->OnBuy(price); break;
+            case Road::Sale: taken = car->carSellableState->OnSell(price); break;
+            case Road::AuctionBuy: taken = car->carAuctionState->OnBuy(price); break;
+            }
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(car->CurrentStateID(), before);
+            EXPECT_EQ(car->carStates.isBuying, road == Road::Sale);
+            EXPECT_FLOAT_EQ(money->cash, cashBefore);
+            EXPECT_FLOAT_EQ(Prefs::GetFloat("DailySpend"), 0);
+            EXPECT_FLOAT_EQ(Prefs::GetFloat("DailyEarning"), 0);
+            EXPECT_TRUE(taxes.empty());
+            EXPECT_TRUE(bought.empty());
+            EXPECT_TRUE(sold.empty());
+            car->DestroyCar();
+            Engine::Get().RunFrames(1);
+        }
+    }
+    // A price above 0 still goes through on each road.
+    Car* auctioned = Spawn(Model());
+    auctioned->carSetupController->SetupAuctionCar(CarData::CreateBuyableData(Model()));
+    EXPECT_TRUE(auctioned->carAuctionState->OnBuy(4000));
+    EXPECT_TRUE(OnSale(9000)->carSellableState->OnSell(8000));
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("DailySpend"), 4000);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("DailyEarning"), 8000);
+    EXPECT_EQ(taxes.size(), 2u);
 }

@@ -11,6 +11,7 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/language.h"
 #include "platform/core/localization.h"
+#include "platform/core/prefs.h"
 #include "platform/widgets/text.h"
 #include "support/engine_fixture.h"
 
@@ -152,6 +153,30 @@ TEST_F(CashManagerTest, InitCashRefusesAmountsThatAreNotMoney) {
     CashManager::InitCash(7500);
     EXPECT_EQ(asset->cash, 7500);
     EXPECT_EQ(cashSounds, 0);  // loading is not a payment
+}
+
+TEST_F(CashManagerTest, TheDaysTotalsTakeOnlyFiniteAmountsOfZeroOrMore) {
+    struct Case {
+        float stored, amount;
+        bool booked;
+        float after;
+    };
+    const Case cases[] = {
+        {100, 50, true, 150},    {100, 0, true, 100},     {100, -5, false, 100},
+        {100, kNaN, false, 100}, {100, kInf, false, 100}, {100, -kInf, false, 100},
+        {kNaN, 30, true, 30},    {kMax, kMax, true, kMax},  // a broken sum starts again; a huge one stays finite
+    };
+    for (SaveID id : {SaveID::DailySpend, SaveID::DailyEarning}) {
+        const std::string key = SaveIDKey(id);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(key + " " + std::to_string(c.stored) + " + " + std::to_string(c.amount));
+            Prefs::Reset();
+            Prefs::SetFloat(key, c.stored);
+            EXPECT_EQ(CashManager::AddDailyTotal(id, c.amount), c.booked);
+            EXPECT_FLOAT_EQ(Prefs::GetFloat(key), c.after);
+        }
+    }
+    Prefs::Reset();
 }
 
 TEST_F(CashManagerTest, DisplayersFollowTheMoneyWhileEnabled) {

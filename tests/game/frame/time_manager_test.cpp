@@ -1,5 +1,6 @@
 #include "game/frame/time_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -320,8 +321,14 @@ TEST_F(TimeManagerTest, WithoutTheLaterServicesTheDayCycleRunsAndSaysWhatIsMissi
     time->InitDay();
     SleepAndStartDay();
     EXPECT_TRUE(time->init);
-    EXPECT_TRUE(Log::Contains("no input manager yet"));
-    EXPECT_TRUE(Log::Contains("event Sleep_Activated not sent"));
+    // Each missing service is named once, however often the day cycle calls it.
+    const std::vector<std::string> lines = Log::Lines();
+    for (const char* seam : {"TimeSeams::EnableInput", "TimeSeams::AnalyticsEvent", "TimeSeams::IsTutorial"}) {
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [seam](const std::string& l) { return l.find(seam) != std::string::npos; }),
+                  1)
+            << seam;
+    }
 }
 
 TEST_F(TimeManagerTest, AnnouncementsReachRegisteredObjectsByTheirFlagsInOrder) {

@@ -90,9 +90,9 @@ ScreenImage shotAfter(const char* name, const std::string& scriptText, int frame
 TEST(RunGameWindowTest, TheMainMenuIsDrawn) {
     Log::SetEcho(false);
     Log::ClearCapture();
-    const ScreenImage image = shotAfter("menu", "click nextSceneBttn\nwait 5\n", 60);
+    // The run fails unless the main menu shows its first page.
+    const ScreenImage image = shotAfter("menu", "click nextSceneBttn\nframes 20\nexpect-shown NextInfo\nwait 5\n", 60);
     ASSERT_EQ(image.width, 480);
-    EXPECT_TRUE(Log::Contains("MainMenu"));
     EXPECT_GT(pixelsApartFromTheSky(image), 200);  // the menu's panels and texts
 }
 
