@@ -1,8 +1,10 @@
 #include "game/scenes/car_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/cars/car.h"
+#include "game/cars/car_body_shapes.h"
 #include "game/cars/car_settings.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/tq_helper.h"
@@ -15,19 +17,15 @@
 #include "platform/vehicle/dvk_car_controller_v3.h"
 #include "platform/vehicle/dvk_dashboard_objects.h"
 #include "platform/vehicle/dvk_light.h"
+#include "platform/vehicle/suspension_rig.h"
 #include "platform/vehicle/wheel_collider.h"
 
 namespace {
 
-// Car frame: +z forward, +x right, y up from the wheel centres.
-constexpr float kMass = 1200;
-constexpr glm::vec3 kBodySize{1.8f, 0.6f, 4.2f};
-constexpr glm::vec3 kBodyAt{0, 0.4f, 0};
-constexpr glm::vec3 kCabinSize{1.6f, 0.5f, 2.2f};
-constexpr glm::vec3 kCabinAt{0, 0.95f, -0.3f};
-constexpr float kWheelRadius = 0.34f;
+// Car frame: +z forward, +x right, y up from the wheel centres; sizes come from the model's body.
 constexpr float kWheelWidth = 0.25f;
 constexpr float kSuspension = 0.25f;
+constexpr float kPanel = 0.03f;  // thickness of the parts laid on the body
 constexpr ::Color kNeutralPaint{0.6f, 0.6f, 0.6f, 1};
 
 GameObject* Child(GameObject& parent, const std::string& name, glm::vec3 at, bool active = true) {
@@ -73,92 +71,141 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     const ::Color glass{0.2f, 0.25f, 0.3f, 1};
     const ::Color tyre{0.08f, 0.08f, 0.08f, 1};
 
+    const CarBodyShape& shape = CarBodyShapes::Shipped().Find(model.carPrefab);
+    const float halfL = shape.length / 2, halfW = shape.width / 2;
+    const float sill = CarBodyShape::kSill, belt = shape.beltLine(), roof = shape.roof();
+    const float cabinFront = shape.cabinOffset + shape.cabinLength / 2;
+    const float cabinBack = shape.cabinOffset - shape.cabinLength / 2;
+    const float axle = shape.wheelbase / 2;
+
     auto* rb = root.AddComponent<Rigidbody>();
-    rb->setMass(kMass);
-    rb->setCenterOfMass({0, 0.1f, 0});
+    rb->setMass(shape.mass);
+    rb->setCenterOfMass({0, sill, 0});
     root.AddComponent<CarSaveDatabase>();
     Car* car = root.AddComponent<Car>();
     car->backUpCarData = &model;
 
-    // Colliders and the painted body.
-    GameObject* body = Child(root, "Body", kBodyAt);
-    body->AddComponent<BoxCollider>()->size = kBodySize;
-    GameObject* cabin = Child(root, "Cabin", kCabinAt);
-    cabin->AddComponent<BoxCollider>()->size = kCabinSize;
-    std::vector<Ref<Renderer>> painted;
-    painted.push_back(Shape(root, "BodyMesh", Renderer::Shape::Box, kBodyAt, kBodySize, paint));
-    painted.push_back(Shape(root, "Roof", Renderer::Shape::Box, kCabinAt + glm::vec3(0, 0.26f, 0),
-                            {kCabinSize.x, 0.02f, kCabinSize.z}, paint));
-    Shape(root, "Windows", Renderer::Shape::Box, kCabinAt, kCabinSize * 0.98f, glass);
-    painted.push_back(Shape(root, "Hood", Renderer::Shape::Box, {0, 0.71f, 1.45f}, {1.7f, 0.02f, 1.2f}, paint));
-    painted.push_back(Shape(root, "Trunk", Renderer::Shape::Box, {0, 0.71f, -1.75f}, {1.7f, 0.02f, 0.7f}, paint));
-    painted.push_back(Shape(root, "FrontBumper", Renderer::Shape::Box, {0, 0.25f, 2.12f}, {1.8f, 0.2f, 0.1f}, paint));
-    painted.push_back(Shape(root, "BackBumper", Renderer::Shape::Box, {0, 0.25f, -2.12f}, {1.8f, 0.2f, 0.1f}, paint));
-    const char* doorName[] = {"DoorFL", "DoorFR", "DoorRL", "DoorRR"};
-    const glm::vec3 doorAt[] = {{-0.91f, 0.5f, 0.5f}, {0.91f, 0.5f, 0.5f}, {-0.91f, 0.5f, -0.6f}, {0.91f, 0.5f, -0.6f}};
-    for (int i = 0; i < 4; ++i)
-        painted.push_back(Shape(root, doorName[i], Renderer::Shape::Box, doorAt[i], {0.03f, 0.55f, 1.05f}, paint));
-    std::vector<Ref<GameObject>> mirrors;
-    mirrors.push_back(Shape(root, "MirrorL", Renderer::Shape::Box, {-1.0f, 0.85f, 0.9f}, {0.15f, 0.1f, 0.05f}, paint)->gameObject());
-    mirrors.push_back(Shape(root, "MirrorR", Renderer::Shape::Box, {1.0f, 0.85f, 0.9f}, {0.15f, 0.1f, 0.05f}, paint)->gameObject());
+    // Colliders of the body and the cabin, the same boxes as the shapes drawn.
+    const glm::vec3 bodySize{shape.width, shape.bodyHeight, shape.length};
+    const glm::vec3 bodyAt{0, sill + shape.bodyHeight / 2, 0};
+    const glm::vec3 cabinSize{shape.width * 0.9f, roof - belt, shape.cabinLength};
+    const glm::vec3 cabinAt{0, (belt + roof) / 2, shape.cabinOffset};
+    Child(root, "BodyCollider", bodyAt)->AddComponent<BoxCollider>()->size = bodySize;
+    Child(root, "CabinCollider", cabinAt)->AddComponent<BoxCollider>()->size = cabinSize;
 
-    // Wheels: the collider on the wheel object, the tyre as a cylinder turned onto its side.
+    // Body parts, each its own object named by its part id, so damage and paint can find it.
+    std::vector<Ref<Renderer>> painted;
+    auto part = [&](Car_CarPartID id, glm::vec3 at, glm::vec3 size) {
+        painted.push_back(Shape(root, std::string(CarEnumName(id)), Renderer::Shape::Box, at, size, paint));
+    };
+    using P = Car_CarPartID;
+    part(P::Body, bodyAt, bodySize);
+    part(P::Roof, {0, roof, shape.cabinOffset}, {cabinSize.x, 0.02f, shape.cabinLength});
+    Shape(root, "Windows", Renderer::Shape::Box, cabinAt, cabinSize * glm::vec3(0.98f, 0.98f, 0.98f), glass);
+    const float hoodLength = std::max(halfL - cabinFront - 0.1f, 0.1f);
+    const float trunkLength = std::max(cabinBack + halfL - 0.1f, 0.1f);
+    part(P::Hood, {0, belt + 0.01f, cabinFront + hoodLength / 2}, {shape.width - 0.1f, 0.02f, hoodLength});
+    part(P::Trunk, {0, belt + 0.01f, cabinBack - trunkLength / 2}, {shape.width - 0.1f, 0.02f, trunkLength});
+    part(P::FrontBumper, {0, sill + 0.1f, halfL + 0.02f}, {shape.width, 0.2f, 0.1f});
+    part(P::BackBumper, {0, sill + 0.1f, -halfL - 0.02f}, {shape.width, 0.2f, 0.1f});
+    // Fenders over the wheels, doors between them along the cabin.
+    const float sideY = (sill + belt) / 2, sideH = shape.bodyHeight * 0.9f;
+    const float fender = std::min(2.2f * shape.wheelRadius, halfL - axle + shape.wheelRadius);
+    const float doorsFront = std::min(cabinFront, axle - shape.wheelRadius - 0.05f);
+    const float doorsBack = std::max(cabinBack, -axle + shape.wheelRadius + 0.05f);
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (halfW + kPanel / 2);
+        const bool left = side < 0;
+        part(left ? P::FrontLeftFender : P::FrontRightFender, {x, sideY, axle}, {kPanel, sideH, fender});
+        part(left ? P::BackLeftFender : P::BackRightFender, {x, sideY, -axle}, {kPanel, sideH, fender});
+        if (shape.doors == 4) {
+            const float split = (doorsFront + doorsBack) / 2;
+            const float front = doorsFront - split, back = split - doorsBack;
+            part(left ? P::FrontLeftDoor : P::FrontRightDoor, {x, sideY, split + front / 2}, {kPanel, sideH, front - 0.02f});
+            part(left ? P::BackLeftDoor : P::BackRightDoor, {x, sideY, split - back / 2}, {kPanel, sideH, back - 0.02f});
+        } else {
+            const float door = doorsFront - doorsBack;
+            part(left ? P::FrontLeftDoor : P::FrontRightDoor, {x, sideY, doorsBack + door / 2}, {kPanel, sideH, door - 0.02f});
+        }
+    }
+    std::vector<Ref<GameObject>> mirrors;
+    for (float side : {-1.0f, 1.0f})
+        mirrors.push_back(Shape(root, side < 0 ? "MirrorL" : "MirrorR", Renderer::Shape::Box,
+                                {side * (halfW + 0.08f), belt + 0.15f, cabinFront - 0.1f}, {0.15f, 0.1f, 0.05f}, paint)
+                              ->gameObject());
+
+    // Wheels: the collider on the wheel object, the tyre as a cylinder turned onto its side; the
+    // suspension rig keeps each tyre on its simulated wheel.
+    auto* rig = root.AddComponent<SuspensionRig>();
     const char* wheelName[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
-    const glm::vec3 wheelAt[] = {{-0.8f, 0, 1.35f}, {0.8f, 0, 1.35f}, {-0.8f, 0, -1.35f}, {0.8f, 0, -1.35f}};
+    const float track = halfW - kWheelWidth / 2 - 0.02f;
+    const glm::vec3 wheelAt[] = {{-track, 0, axle}, {track, 0, axle}, {-track, 0, -axle}, {track, 0, -axle}};
     for (int i = 0; i < 4; ++i) {
         GameObject* w = Child(root, wheelName[i], wheelAt[i]);
         auto* wc = w->AddComponent<WheelCollider>();
-        wc->radius = kWheelRadius;
+        wc->radius = shape.wheelRadius;
         wc->suspensionDistance = kSuspension;
         Renderer* t = Shape(*w, "Tyre", Renderer::Shape::Cylinder, {0, 0, 0},
-                            {kWheelRadius * 2, kWheelWidth, kWheelRadius * 2}, tyre);
+                            {shape.wheelRadius * 2, kWheelWidth, shape.wheelRadius * 2}, tyre);
         t->transform().setLocalEulerAngles({0, 0, 90});
+        rig->wheels.push_back({wc, t->gameObject()});
     }
 
     // Lamps.
     using T = DVK_Light::LightType;
     const ::Color white{1, 1, 0.9f, 1}, red{0.8f, 0, 0, 1}, amber{1, 0.6f, 0, 1};
-    Lamp(root, "HeadLightL", T::HeadLight, {-0.6f, 0.5f, 2.11f}, white);
-    Lamp(root, "HeadLightR", T::HeadLight, {0.6f, 0.5f, 2.11f}, white);
-    Lamp(root, "BrakeLightL", T::BrakeLight, {-0.6f, 0.5f, -2.11f}, red);
-    Lamp(root, "BrakeLightR", T::BrakeLight, {0.6f, 0.5f, -2.11f}, red);
-    Lamp(root, "ReverseLight", T::ReverseLight, {0, 0.5f, -2.11f}, white);
-    Lamp(root, "IndicatorFL", T::IndicatorLeft, {-0.8f, 0.5f, 2.1f}, amber);
-    Lamp(root, "IndicatorRL", T::IndicatorLeft, {-0.8f, 0.5f, -2.1f}, amber);
-    Lamp(root, "IndicatorFR", T::IndicatorRight, {0.8f, 0.5f, 2.1f}, amber);
-    Lamp(root, "IndicatorRR", T::IndicatorRight, {0.8f, 0.5f, -2.1f}, amber);
-    Lamp(root, "CabinLight", T::InLight, {0, 1.1f, 0}, white);
+    const float lampY = belt - 0.12f, lampX = halfW - 0.3f, edgeX = halfW - 0.1f, end = halfL + 0.01f;
+    Lamp(root, "HeadLightL", T::HeadLight, {-lampX, lampY, end}, white);
+    Lamp(root, "HeadLightR", T::HeadLight, {lampX, lampY, end}, white);
+    Lamp(root, "BrakeLightL", T::BrakeLight, {-lampX, lampY, -end}, red);
+    Lamp(root, "BrakeLightR", T::BrakeLight, {lampX, lampY, -end}, red);
+    Lamp(root, "ReverseLight", T::ReverseLight, {0, lampY, -end}, white);
+    Lamp(root, "IndicatorFL", T::IndicatorLeft, {-edgeX, lampY, end}, amber);
+    Lamp(root, "IndicatorRL", T::IndicatorLeft, {-edgeX, lampY, -end}, amber);
+    Lamp(root, "IndicatorFR", T::IndicatorRight, {edgeX, lampY, end}, amber);
+    Lamp(root, "IndicatorRR", T::IndicatorRight, {edgeX, lampY, -end}, amber);
+    Lamp(root, "CabinLight", T::InLight, {0, roof - 0.05f, shape.cabinOffset}, white);
 
     // Inside: steering wheel, dashboard needles, the driver (shown while someone drives).
-    Renderer* steer = Shape(root, "SteeringWheel", Renderer::Shape::Cylinder, {-0.4f, 0.9f, 0.45f},
+    const float seatX = -halfW * 0.45f;
+    const float driverY = std::min(0.55f, roof - 0.8f);  // the head stays under the roof
+    const float driverZ = cabinFront - std::min(0.95f, shape.cabinLength * 0.55f);
+    Renderer* steer = Shape(root, "SteeringWheel", Renderer::Shape::Cylinder, {seatX, belt + 0.3f, driverZ + 0.55f},
                             {0.38f, 0.03f, 0.38f}, tyre);
     steer->transform().setLocalEulerAngles({70, 0, 0});
-    GameObject* dash = Child(root, "Dashboard", {-0.4f, 0.95f, 0.6f});
+    rig->steerWheel.wheel = steer->gameObject();
+    rig->steerWheel.axis = {0, 1, 0};  // the cylinder's own axis
+    GameObject* dash = Child(root, "Dashboard", {seatX, belt + 0.35f, driverZ + 0.7f});
     auto* needles = dash->AddComponent<DVK_DashboardObjects>();
     needles->rpmNeedle = &Shape(*dash, "RpmStick", Renderer::Shape::Box, {-0.08f, 0, 0}, {0.01f, 0.06f, 0.005f}, red)->transform();
     needles->speedNeedle = &Shape(*dash, "SpeedStick", Renderer::Shape::Box, {0.08f, 0, 0}, {0.01f, 0.06f, 0.005f}, red)->transform();
-    GameObject* driver = Child(root, "Driver", {-0.4f, 0.55f, -0.1f}, false);
+    GameObject* driver = Child(root, "Driver", {seatX, driverY, driverZ}, false);
     Shape(*driver, "Torso", Renderer::Shape::Capsule, {0, 0.25f, 0}, {0.4f, 0.5f, 0.3f}, {0.2f, 0.3f, 0.6f, 1});
     GameObject* head = Shape(*driver, "Head", Renderer::Shape::Sphere, {0, 0.65f, 0}, glm::vec3(0.22f), {0.9f, 0.75f, 0.6f, 1})->gameObject();
     GameObject* interior = Child(root, "EnterCarOpenObjects", {0, 0, 0}, false);
-    Shape(*interior, "Seats", Renderer::Shape::Box, {0, 0.6f, -0.3f}, {1.4f, 0.2f, 1.8f}, {0.15f, 0.15f, 0.15f, 1});
+    Shape(*interior, "Seats", Renderer::Shape::Box, {0, driverY + 0.05f, shape.cabinOffset},
+          {shape.width * 0.78f, 0.2f, shape.cabinLength * 0.8f}, {0.15f, 0.15f, 0.15f, 1});
 
     // Trade and interaction: seller, price sign, doors, triggers.
-    GameObject* seller = Child(root, "Seller", {-2.0f, -0.34f, 1.0f}, false);
+    const float beside = halfW + 1.1f;
+    GameObject* seller = Child(root, "Seller", {-beside, -shape.wheelRadius, driverZ + 1.0f}, false);
     Shape(*seller, "SellerBody", Renderer::Shape::Capsule, {0, 0.9f, 0}, {0.5f, 1.8f, 0.5f}, {0.4f, 0.3f, 0.2f, 1});
-    GameObject* sign = Child(root, "SellingObjs", {0, 1.35f, -0.3f}, false);
+    GameObject* sign = Child(root, "SellingObjs", {0, roof + 0.05f, shape.cabinOffset}, false);
     Shape(*sign, "PriceSign", Renderer::Shape::Box, {0, 0.15f, 0}, {0.6f, 0.3f, 0.02f}, ::Color::yellow());
-    GameObject* enterDoor = Trigger(root, "EnterDoor", {-1.0f, 0.7f, 0.4f}, {0.4f, 1.0f, 1.2f}, false);
-    GameObject* thiefDoor = Trigger(root, "ThiefDoor", {1.0f, 0.7f, 0.4f}, {0.4f, 1.0f, 1.2f}, false);
-    GameObject* carTrigger = Trigger(root, "CarTrigger", {0, 0.8f, 0}, {1.9f, 1.0f, 4.3f}, false);
-    GameObject* menuTrigger = Trigger(root, "RightClickTrigger", {0, 0.8f, 0}, {1.85f, 1.1f, 4.25f}, false);
+    const glm::vec3 doorTrigger{0.4f, 1.0f, 1.2f};
+    GameObject* enterDoor = Trigger(root, "EnterDoor", {-halfW - 0.1f, belt, driverZ + 0.3f}, doorTrigger, false);
+    GameObject* thiefDoor = Trigger(root, "ThiefDoor", {halfW + 0.1f, belt, driverZ + 0.3f}, doorTrigger, false);
+    const glm::vec3 around{0, (sill + roof) / 2, 0};
+    GameObject* carTrigger = Trigger(root, "CarTrigger", around, {shape.width + 0.1f, roof - sill, shape.length + 0.1f}, false);
+    GameObject* menuTrigger = Trigger(root, "RightClickTrigger", around,
+                                      {shape.width + 0.05f, roof - sill + 0.1f, shape.length + 0.05f}, false);
 
     // Where cameras and the player go.
     GameObject* cams = Child(root, "Cameras", {0, 0, 0});
-    GameObject* hood = Child(*cams, "HoodCam", {-0.4f, 1.25f, 0.2f});
-    GameObject* tps = Child(*cams, "TpsCam", {0, 2.5f, -6.0f});
-    GameObject* buy = Child(*cams, "BuyCam", {-4.0f, 1.5f, 3.5f});
-    GameObject* exitPoint = Child(root, "ExitPoint", {-2.0f, 0, 0.4f});
+    GameObject* hood = Child(*cams, "HoodCam", {seatX, driverY + 0.7f, driverZ + 0.25f});
+    GameObject* tps = Child(*cams, "TpsCam", {0, roof + 1.3f, -halfL - 3.9f});
+    GameObject* buy = Child(*cams, "BuyCam", {-halfW - 3.1f, 1.5f, halfL + 1.4f});
+    GameObject* exitPoint = Child(root, "ExitPoint", {-beside + 0.1f, 0, driverZ + 0.4f});
 
     GameObject* holder = Child(root, "CarSettings", {0, 0, 0});
     auto* s = holder->AddComponent<CarSettings>();
@@ -179,8 +226,8 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     s->carRightClickTrigger = menuTrigger;
     s->paintRenderers = painted;
 
-    auto* dvk = root.AddComponent<DVK_CarControllerV3>();
-    dvk->SteeringWheel = &steer->transform();
+    // The rig turns the steering wheel, so the controller is not given it as well.
+    root.AddComponent<DVK_CarControllerV3>();
 }
 
 void RegisterCarTemplates(const CarsData& catalogue) {

@@ -2,6 +2,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 
+#include "game/cars/car_body_shapes.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/save_manager.h"
 #include "game/player/input_reader.h"
@@ -22,6 +23,14 @@ bool BootGame() {
     }
     if (const std::optional<std::string> problem = CarsData::LoadShipped()) {
         Log::Error("The car catalogue cannot be used: " + *problem);
+        return false;
+    }
+    if (const std::optional<std::string> problem = CarBodyShapes::LoadShipped()) {
+        Log::Error("The car bodies cannot be used: " + *problem);
+        return false;
+    }
+    if (const std::string missing = CarBodyShapes::Shipped().Missing(CarsData::Shipped()); !missing.empty()) {
+        Log::Error("The car bodies do not cover the catalogue:\n" + missing);
         return false;
     }
     if (const std::optional<std::string> problem = TownLayout::LoadShipped()) {

@@ -8,7 +8,7 @@
 #include "platform/input/raw_input.h"
 
 namespace {
-enum HookKind { kFixed, kRender, kFrameStart, kFrameEnd, kAfterUpdate, kReset };
+enum HookKind { kFixed, kRender, kFrameStart, kFrameEnd, kAfterUpdate, kReset, kCamera };
 constexpr double kStepSlack = 1e-9;
 
 template <class T>
@@ -235,6 +235,9 @@ Engine::HookId Engine::AddFrameStartHook(std::function<void()> hook, bool persis
 Engine::HookId Engine::AddAfterUpdateHook(std::function<void()> hook, bool persistent) {
     return addHook(kAfterUpdate, std::move(hook), {}, persistent);
 }
+Engine::HookId Engine::AddCameraHook(std::function<void()> hook, bool persistent) {
+    return addHook(kCamera, std::move(hook), {}, persistent);
+}
 Engine::HookId Engine::AddRenderHook(std::function<void()> hook, bool persistent) {
     return addHook(kRender, std::move(hook), {}, persistent);
 }
@@ -314,6 +317,7 @@ void Engine::Frame(double unscaledDelta) {
     runHooks(kAfterUpdate);
     routines_.ResumeFramePhase(t.frameCount, t.time, t.realtime);
     forEachStarted([](Component* c) { c->LateUpdate(); });
+    runHooks(kCamera);
     runHooks(kRender);
     routines_.ResumeEndOfFrame();
 

@@ -7,7 +7,8 @@
 //   3. physics steps: as many fixed 0.02 s steps as the scaled time needs; each calls FixedUpdate,
 //      then the physics hooks
 //   4. Update, then routines waiting for a frame, a time or a condition
-//   5. LateUpdate, then the render hooks, then routines waiting for the end of the frame
+//   5. LateUpdate, then the camera hooks (the camera rig places the view), then the render hooks,
+//      then routines waiting for the end of the frame
 //   6. destroys asked for in the frame (OnDisable, then OnDestroy), then a pending scene load
 // Objects made while a scene or a template is being built get Awake/OnEnable only once the whole
 // tree exists, so every Awake and OnEnable of a loaded scene runs before any Start.
@@ -41,6 +42,7 @@ public:
     HookId AddFixedStepHook(std::function<void(float step)> hook, bool persistent = false);
     HookId AddFrameStartHook(std::function<void()> hook, bool persistent = false);
     HookId AddAfterUpdateHook(std::function<void()> hook, bool persistent = false);  // before routines
+    HookId AddCameraHook(std::function<void()> hook, bool persistent = false);  // after LateUpdate
     HookId AddRenderHook(std::function<void()> hook, bool persistent = false);
     HookId AddFrameEndHook(std::function<void()> hook, bool persistent = false);
     HookId AddResetHook(std::function<void()> hook);  // called by Reset; always persistent
