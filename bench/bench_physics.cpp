@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "raw_bullet_town.h"
 #include "town_blocks.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -90,6 +91,35 @@ void BM_TownPhysicsStep(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_TownPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// The same world in plain Bullet with the same tricks: what the physics alone costs.
+void BM_RawTownPhysicsStep(benchmark::State& state) {
+    RawBulletTown town(RawBulletTown::Options{});
+    for (int k = 0; k < 40; ++k)
+        town.AddCar(k < 20 ? 3.5f : -3.5f, static_cast<float>(k % 20) * 16.0f - 150);
+    const float start[] = {0.0f, 40.0f};
+    int driven[2];
+    for (int k = 0; k < 2; ++k) driven[k] = town.AddCar(start[k], -170);
+    for (int i = 0; i < 300; ++i) town.Step();
+    int frame = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            town.Drive(driven[k], 2000, 0.3f * 0.6f * std::sin(frame * 0.01f + static_cast<float>(k)));
+            btRigidBody& b = town.body(driven[k]);
+            const btVector3 p = b.getCenterOfMassPosition();
+            if (std::abs(p.x()) > 300 || std::abs(p.z()) > 300) {
+                b.setCenterOfMassTransform(btTransform(btQuaternion::getIdentity(), btVector3(start[k], 0.7f, -170)));
+                b.setLinearVelocity(btVector3(0, 0, 0));
+                b.setAngularVelocity(btVector3(0, 0, 0));
+            }
+        }
+        ++frame;
+        town.Step();
+    }
+    state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                            benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RawTownPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -49,9 +49,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The engine calls these only on components whose type overrides them: the base versions tell
+    // it the phase has no work here. An override never calls the base.
+    virtual void Update() { idlePhases_ |= kUpdatePhase; }
+    virtual void LateUpdate() { idlePhases_ |= kLateUpdatePhase; }
+    virtual void FixedUpdate() { idlePhases_ |= kFixedUpdatePhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -64,6 +66,11 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool live_ = false;  // OnEnable has run and OnDisable has not
+    // Per-frame phases, as bits: those whose base (empty) method ran, and where the component sits
+    // in the engine's list of each phase (its latest place when it appears more than once).
+    enum : unsigned char { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
+    unsigned char idlePhases_ = 0;
+    int phaseSlot_[3] = {-1, -1, -1};
 };
 
 // Component's template getters are defined with GameObject.

@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/scene_manager.h"
@@ -8,13 +9,9 @@
 #include "platform/input/raw_input.h"
 
 namespace {
-enum HookKind { kFixed, kRender, kFrameStart, kFrameEnd, kAfterUpdate, kReset, kCamera };
+// kReset stays last: it sizes the table of hook runs.
+enum HookKind { kFixed, kRender, kFrameStart, kFrameEnd, kAfterUpdate, kCamera, kReset };
 constexpr double kStepSlack = 1e-9;
-
-template <class T>
-void eraseValue(std::vector<T>& v, const T& value) {
-    v.erase(std::remove(v.begin(), v.end(), value), v.end());
-}
 }  // namespace
 
 Engine& Engine::Get() {
@@ -57,6 +54,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 void Engine::attached(Component* c) {
+    ++componentsVersion_;
     if (batchDepth_ > 0)
         pendingAwake_.push_back(c);
     else
@@ -97,7 +95,7 @@ void Engine::refreshInner(Component* c) {
     const bool want = c->enabled_ && !c->destroying_ && !go->destroying_ && go->activeInHierarchy();
     if (want && !c->live_) {
         c->live_ = true;
-        live_.push_back(c);
+        enlist(c);
         c->OnEnable();
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
@@ -105,7 +103,8 @@ void Engine::refreshInner(Component* c) {
         }
     } else if (!want && c->live_) {
         c->live_ = false;
-        eraseValue(live_, c);
+        for (int p = 0; p < kPhases; ++p)
+            if (c->phaseSlot_[p] >= 0) ++phases_[p].stale;
         routines_.StopAll(c);
         c->OnDisable();
     }
@@ -166,8 +165,9 @@ void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> co
 void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // Whole subtrees go, children after their parents in the list.
     std::vector<GameObject*> doomed;
+    std::unordered_set<const GameObject*> inDoomed;
     std::function<void(GameObject*)> collect = [&](GameObject* go) {
-        if (std::find(doomed.begin(), doomed.end(), go) != doomed.end()) return;
+        if (!inDoomed.insert(go).second) return;
         doomed.push_back(go);
         for (Transform* child : go->transform().children()) collect(child->gameObject());
     };
@@ -175,8 +175,9 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         markDestroying(go);
         collect(go);
     }
+    auto alone = [&](const Component* c) { return !inDoomed.count(c->gameObject_); };
     for (Component* c : components) {
-        if (std::find(doomed.begin(), doomed.end(), c->gameObject_) != doomed.end()) continue;
+        if (!alone(c)) continue;
         refresh(c);
         if (c->awoken_) c->OnDestroy();
     }
@@ -186,24 +187,40 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         for (size_t i = 0; i < go->components_.size(); ++i)
             if (go->components_[i]->awoken_) go->components_[i]->OnDestroy();
 
-    auto forget = [this](Component* c) {
+    // Nothing may keep pointing at what is freed below: the queues lose their entries, and the
+    // phase lists drop every entry that is not live (all of these are off by now).
+    bool anyGone = false;
+    auto forget = [&](Component* c) {
         routines_.StopAll(c);
-        eraseValue(startQueue_, c);
-        eraseValue(pendingAwake_, c);
-        eraseValue(live_, c);
+        c->live_ = false;
         c->endLife();
+        anyGone = true;
     };
+    for (Component* c : components)
+        if (alone(c)) forget(c);
+    for (GameObject* go : doomed)
+        for (auto& c : go->components_) forget(c.get());
+    ++componentsVersion_;
+    auto notGone = [](std::vector<Component*>& v) {
+        if (!v.empty())
+            v.erase(std::remove_if(v.begin(), v.end(), [](Component* c) { return c->lifeToken().expired(); }), v.end());
+    };
+    notGone(startQueue_);
+    notGone(pendingAwake_);
+    for (int p = 0; p < kPhases; ++p) {
+        phases_[p].stale += anyGone ? 1 : 0;
+        compact(p);
+    }
+
     for (Component* c : components) {
-        if (std::find(doomed.begin(), doomed.end(), c->gameObject_) != doomed.end()) continue;
-        forget(c);
+        if (!alone(c)) continue;
         auto& list = c->gameObject_->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                    list.end());
     }
     for (GameObject* go : doomed) {
-        for (auto& c : go->components_) forget(c.get());
-        go->transform().detachFromParent();
-        for (Transform* child : go->transform().children()) child->parent_ = nullptr;
+        go->transform().detachFromParent();  // a no-op under a doomed parent: it has let go already
+        for (Transform* child : go->transform().children()) child->orphan();
         go->transform().children_.clear();
         go->endLife();
     }
@@ -224,6 +241,7 @@ void Engine::DestroySceneObjects(int sceneIndex) {
 Engine::HookId Engine::addHook(int kind, std::function<void()> fn, std::function<void(float)> fixed,
                                bool persistent) {
     hooks_.push_back({nextHook_, kind, std::move(fn), std::move(fixed), persistent});
+    hookRuns_.clear();
     return nextHook_++;
 }
 Engine::HookId Engine::AddFixedStepHook(std::function<void(float)> hook, bool persistent) {
@@ -248,22 +266,71 @@ Engine::HookId Engine::AddResetHook(std::function<void()> hook) { return addHook
 void Engine::RemoveHook(HookId id) {
     hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
                  hooks_.end());
+    hookRuns_.clear();
+}
+const std::vector<Engine::Hook>& Engine::hooksOf(int kind) {
+    if (hookRuns_.empty()) hookRuns_.resize(kReset + 1);
+    auto& run = hookRuns_[static_cast<size_t>(kind)];
+    if (!run) {
+        std::vector<Hook> hooks;
+        for (const Hook& h : hooks_)
+            if (h.kind == kind) hooks.push_back(h);
+        run = std::make_shared<const std::vector<Hook>>(std::move(hooks));
+    }
+    return *run;
 }
 void Engine::runHooks(int kind) {
-    const std::vector<Hook> hooks = hooks_;
-    for (const Hook& h : hooks)
-        if (h.kind == kind && h.fn) h.fn();
+    hooksOf(kind);
+    const std::shared_ptr<const std::vector<Hook>> hooks = hookRuns_[static_cast<size_t>(kind)];
+    for (const Hook& h : *hooks)
+        if (h.fn) h.fn();
 }
 
 // ---- the frame ----
 
+void Engine::enlist(Component* c) {
+    for (int p = 0; p < kPhases; ++p) {
+        if (c->idlePhases_ & (1 << p)) continue;
+        PhaseList& list = phases_[p];
+        if (c->phaseSlot_[p] >= 0) ++list.stale;  // its earlier entry stays until compacted
+        c->phaseSlot_[p] = static_cast<int>(list.items.size());
+        list.items.push_back(c);
+    }
+}
+
+void Engine::compact(int phase) {
+    PhaseList& list = phases_[phase];
+    if (list.stale == 0) return;
+    list.stale = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        Component* c = list.items[i];
+        if (c->phaseSlot_[phase] != static_cast<int>(i)) continue;  // a later entry stands for it
+        if (!c->live_ || (c->idlePhases_ & (1 << phase))) {
+            c->phaseSlot_[phase] = -1;
+            continue;
+        }
+        c->phaseSlot_[phase] = static_cast<int>(kept);
+        list.items[kept++] = c;
+    }
+    list.items.resize(kept);
+}
+
 template <class Fn>
-void Engine::forEachStarted(Fn fn) {
-    // A snapshot: components may be enabled or disabled by the calls themselves. Nothing is freed
-    // inside a frame, so the pointers stay valid; the live flag says whether to call.
-    const std::vector<Component*> snapshot = live_;
-    for (Component* c : snapshot)
-        if (c->live_ && c->started_) fn(c);
+void Engine::runPhase(int phase, Fn fn) {
+    // Walks the entries that were there when the phase began: components enabled by the calls
+    // wait for the next phase; those disabled are skipped by their live flag. Nothing is freed
+    // inside a frame, so the pointers stay valid.
+    compact(phase);
+    PhaseList& list = phases_[phase];
+    const unsigned char bit = static_cast<unsigned char>(1 << phase);
+    const size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i];
+        if (!c->live_ || !c->started_) continue;
+        fn(c);
+        if (c->idlePhases_ & bit) ++list.stale;  // its type has nothing to do here
+    }
 }
 
 void Engine::runStarts() {
@@ -288,10 +355,11 @@ void Engine::runFixedSteps() {
         t.fixedAccumulator -= Time::kFixedStep;
         t.fixedTime += Time::kFixedStep;
         t.inFixedStep = true;
-        forEachStarted([](Component* c) { c->FixedUpdate(); });
-        const std::vector<Hook> hooks = hooks_;
-        for (const Hook& h : hooks)
-            if (h.kind == kFixed && h.fixed) h.fixed(static_cast<float>(Time::kFixedStep));
+        runPhase(0, [](Component* c) { c->FixedUpdate(); });
+        hooksOf(kFixed);
+        const std::shared_ptr<const std::vector<Hook>> hooks = hookRuns_[kFixed];
+        for (const Hook& h : *hooks)
+            if (h.fixed) h.fixed(static_cast<float>(Time::kFixedStep));
         t.inFixedStep = false;
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
@@ -313,10 +381,10 @@ void Engine::Frame(double unscaledDelta) {
     runStarts();
     runFixedSteps();
     runStarts();  // components enabled by a physics step still start before their first Update
-    forEachStarted([](Component* c) { c->Update(); });
+    runPhase(1, [](Component* c) { c->Update(); });
     runHooks(kAfterUpdate);
     routines_.ResumeFramePhase(t.frameCount, t.time, t.realtime);
-    forEachStarted([](Component* c) { c->LateUpdate(); });
+    runPhase(2, [](Component* c) { c->LateUpdate(); });
     runHooks(kCamera);
     runHooks(kRender);
     routines_.ResumeEndOfFrame();

@@ -13,6 +13,7 @@
 // Objects made while a scene or a template is being built get Awake/OnEnable only once the whole
 // tree exists, so every Awake and OnEnable of a loaded scene runs before any Start.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,9 @@ public:
     void EndBatch();
 
     RoutineScheduler& routines() { return routines_; }
+    // Changes whenever a component is added or freed anywhere: caches of who is on an object
+    // (the physics world's listeners) are good while it stands.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Scene bookkeeping used by SceneManager.
     int activeScene() const { return activeScene_; }
@@ -88,24 +92,41 @@ private:
 
     void runStarts();
     void runFixedSteps();
-    template <class Fn>
-    void forEachStarted(Fn fn);
     void flushDestroys();
     void teardown(std::vector<GameObject*> objects, std::vector<Component*> components);
     void teardownInner(std::vector<GameObject*> objects, std::vector<Component*> components);
     void markDestroying(GameObject* go);
     void runHooks(int kind);
+    const std::vector<Hook>& hooksOf(int kind);
     void flushIfIdle();
 
+    // Components taking part in one per-frame phase, in the order they were enabled. A disable
+    // leaves its entry in place (skipped, as its live flag is off) and a re-enable appends a new
+    // one, so a phase can walk its list by index while calls enable and disable others; the list
+    // is compacted before the next walk and before anything is freed.
+    struct PhaseList {
+        std::vector<Component*> items;
+        size_t stale = 0;
+    };
+    static constexpr int kPhases = 3;  // FixedUpdate, Update, LateUpdate: bit 1 << index
+    void enlist(Component* c);
+    void compact(int phase);
+    template <class Fn>
+    void runPhase(int phase, Fn fn);
+
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> live_;        // components between OnEnable and OnDisable
+    PhaseList phases_[kPhases];
     std::vector<Component*> startQueue_;  // enabled, Start not run yet
     std::vector<Component*> pendingAwake_;
     std::vector<Object*> destroyQueue_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<Hook> hooks_;
+    // Per kind, the hooks as they stood at the last change: a run walks this copy, so hooks added
+    // or removed by a call take effect from the next run.
+    std::vector<std::shared_ptr<const std::vector<Hook>>> hookRuns_;
     std::vector<std::function<void()>> pendingEnd_;
     RoutineScheduler routines_;
+    std::uint64_t componentsVersion_ = 0;
     HookId nextHook_ = 1;
     int batchDepth_ = 0;
     int callDepth_ = 0;  // inside a lifecycle call: destroys wait until it returns

@@ -20,6 +20,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     RoutineTask& ref = *task;
     const RoutineId id = ref.id;
     tasks_.emplace(id, std::move(task));
+    ++owned_[owner];
     resume(ref);  // runs at once up to its first wait
     return id;
 }
@@ -39,6 +40,7 @@ void RoutineScheduler::finish(RoutineId id) {
     if (it == tasks_.end()) return;
     std::unique_ptr<RoutineTask> task = std::move(it->second);
     tasks_.erase(it);
+    if (auto owned = owned_.find(task->owner); owned != owned_.end() && --owned->second == 0) owned_.erase(owned);
     if (task->root) task->root.destroy();  // frees nested routines held in its frame too
 }
 
@@ -57,6 +59,7 @@ void RoutineScheduler::StopOwned(const Component* owner, RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    if (!owned_.count(owner)) return;
     std::vector<RoutineId> ids;
     for (const auto& [id, task] : tasks_)
         if (task->owner == owner) ids.push_back(id);
@@ -64,6 +67,7 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 void RoutineScheduler::Clear() {
+    owned_.clear();
     while (!tasks_.empty()) {
         auto it = tasks_.begin();
         std::unique_ptr<RoutineTask> task = std::move(it->second);

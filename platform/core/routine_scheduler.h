@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/routine.h"
@@ -33,5 +34,6 @@ private:
     void finish(RoutineId id);
 
     std::map<RoutineId, std::unique_ptr<RoutineTask>> tasks_;
+    std::unordered_map<const Component*, int> owned_;  // routines per owner, so most StopAll end at once
     RoutineId nextId_ = 1;
 };

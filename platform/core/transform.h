@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object in a parent/child tree.
 // Axes: y up, +z forward, +x right. Euler angles are degrees, applied z, then x, then y.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,16 +21,28 @@ public:
 
     // Local space
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        moved();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        moved();
+    }
     glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-    void setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEuler(degrees); }
+    void setLocalEulerAngles(const glm::vec3& degrees) {
+        localRotation_ = FromEuler(degrees);
+        moved();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        moved();
+    }
 
     // World space
-    glm::vec3 position() const;
+    glm::vec3 position() const { return world().position; }
     void setPosition(const glm::vec3& p);
     glm::quat rotation() const;
     void setRotation(const glm::quat& q);
@@ -46,7 +59,7 @@ public:
     void Rotate(const glm::vec3& eulerDegrees);  // in local space, like turning the object itself
     void Translate(const glm::vec3& delta) { setPosition(position() + delta); }
 
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const { return world().matrix; }
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -55,6 +68,9 @@ public:
 
     // Hierarchy
     Transform* parent() const { return parent_; }
+    // Changes whenever any transform anywhere changes its parent (lookups up the tree can be kept
+    // while it stands).
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
     // Returns false (and changes nothing) when the new parent is this transform or one of its children.
     bool SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -75,6 +91,25 @@ private:
     friend class GameObject;
     friend class Engine;
     void detachFromParent();
+    void orphan();  // the parent is going away: no longer under it
+
+    // World values, worked out on first use after a change here or above. A stale transform's
+    // children are all stale too, so marking stops at the first one already stale.
+    struct World {
+        glm::mat4 matrix{1.0f};
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    const World& world() const {
+        if (stale_) refreshWorld();
+        return world_;
+    }
+    void refreshWorld() const;
+    void moved() {
+        if (!stale_) markStale();
+    }
+    void markStale();
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -82,4 +117,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable World world_;
+    mutable bool stale_ = true;
+    static inline std::uint64_t hierarchyVersion_ = 0;
 };

@@ -2,6 +2,8 @@
 // Bullet-side state of colliders and bodies, shared by the physics sources and the vehicle
 // controller. Game code never includes this.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,16 +26,41 @@ struct PhysicsObjectInfo {
     bool dynamic = false;            // a body that is not kinematic
 };
 
+// The shape parameters a collider was built from, kept inline (read every step) unless long.
+struct ShapeKeyCopy {
+    bool operator==(const std::vector<float>& key) const {
+        if (key.size() != size) return false;
+        const float* mine = size <= inline_.size() ? inline_.data() : spill_.data();
+        for (size_t i = 0; i < size; ++i)
+            if (!(mine[i] == key[i])) return false;
+        return true;
+    }
+    void assign(const std::vector<float>& key) {
+        size = key.size();
+        if (size <= inline_.size())
+            std::copy(key.begin(), key.end(), inline_.begin());
+        else
+            spill_ = key;
+    }
+
+private:
+    size_t size = 0;
+    std::array<float, 16> inline_{};
+    std::vector<float> spill_;
+};
+
 struct ColliderState {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // only when standalone
     PhysicsObjectInfo info;
-    std::vector<float> key;      // shape parameters it was built from
+    ShapeKeyCopy key;            // shape parameters it was built from
     bool built = false;
     bool builtMovable = false;
     bool registered = false;
     bool inWorld = false;
     Rigidbody* owner = nullptr;  // the body whose compound holds it
+    size_t slot = 0;             // its place in the world's list of colliders
+    Rigidbody* nearest = nullptr;  // the nearest body at the last look (PhysicsWorld::syncParameters)
     int childIndex = -1;
     glm::vec3 lastPos{0.0f};
     glm::quat lastRot{1, 0, 0, 0};
@@ -44,6 +71,7 @@ struct RigidbodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;  // compound of its colliders, or empty
     std::vector<Collider*> children;          // by compound child index
+    std::vector<Collider*> riders;            // triggers attached to it
     PhysicsObjectInfo info;
     bool registered = false;
     bool inWorld = false;

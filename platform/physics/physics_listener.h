@@ -11,12 +11,30 @@ class PhysicsListener {
 public:
     virtual ~PhysicsListener() = default;
 
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
+    // The base versions tell the physics world that this type has nothing to do with that notice,
+    // so it is not built for it again. An override never calls the base.
+    virtual void OnCollisionEnter(const Collision&) { idle_ |= 1 << 0; }
+    virtual void OnCollisionStay(const Collision&) { idle_ |= 1 << 1; }
+    virtual void OnCollisionExit(const Collision&) { idle_ |= 1 << 2; }
 
     // `other` is the collider on the far side; it is still alive during the call.
-    virtual void OnTriggerEnter(Collider* other) { (void)other; }
-    virtual void OnTriggerStay(Collider* other) { (void)other; }
-    virtual void OnTriggerExit(Collider* other) { (void)other; }
+    virtual void OnTriggerEnter(Collider* other) {
+        (void)other;
+        idle_ |= 1 << 3;
+    }
+    virtual void OnTriggerStay(Collider* other) {
+        (void)other;
+        idle_ |= 1 << 4;
+    }
+    virtual void OnTriggerExit(Collider* other) {
+        (void)other;
+        idle_ |= 1 << 5;
+    }
+
+    // Whether the notice (bit: collision enter, stay, exit, then trigger enter, stay, exit) may do
+    // something here.
+    bool hears(int notice) const { return !(idle_ & (1 << notice)); }
+
+private:
+    unsigned char idle_ = 0;
 };

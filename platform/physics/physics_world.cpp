@@ -50,11 +50,30 @@ struct Hearer {
     Ref<Component> owner;
     PhysicsListener* listener;
 };
-void collectHearers(GameObject* go, std::vector<Hearer>& out) {
-    if (!go || go->isDestroying() || !go->activeInHierarchy()) return;
-    for (const auto& c : go->components())
-        if (auto* l = dynamic_cast<PhysicsListener*>(c.get()); l && c->isActiveAndEnabled())
-            out.push_back({Ref<Component>(c.get()), l});
+
+// The notice bit of PhysicsListener::hears for a phase (0 enter, 1 stay, 2 exit).
+int noticeOf(int phase, bool trigger) { return phase + (trigger ? 3 : 0); }
+}  // namespace
+
+const std::vector<std::pair<Component*, PhysicsListener*>>& PhysicsWorld::listenersOf(const GameObject* go) {
+    const std::uint64_t version = Engine::Get().componentsVersion();
+    if (version != listenersVersion_) {
+        listeners_.clear();
+        listenersVersion_ = version;
+    }
+    auto [it, fresh] = listeners_.try_emplace(go);
+    if (fresh)
+        for (const auto& c : go->components())
+            if (auto* l = dynamic_cast<PhysicsListener*>(c.get())) it->second.emplace_back(c.get(), l);
+    return it->second;
+}
+
+namespace {
+void collectHearers(const std::vector<std::pair<Component*, PhysicsListener*>>& listeners, GameObject* go,
+                    std::vector<Hearer>& out) {
+    if (listeners.empty() || go->isDestroying() || !go->activeInHierarchy()) return;
+    for (const auto& [c, l] : listeners)
+        if (c->isActiveAndEnabled()) out.push_back({Ref<Component>(c), l});
 }
 }  // namespace
 
@@ -109,7 +128,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (s.inWorld) dynamics_->removeRigidBody(s.body.get());
         s = RigidbodyState{};
     }
-    for (Collider* c : colliders_) {
+    for (Collider* c : liveColliders()) {
         ColliderState& s = c->state();
         if (s.inWorld) dynamics_->removeCollisionObject(s.object.get());
         s = ColliderState{};
@@ -138,15 +157,35 @@ void PhysicsWorld::Add(Collider* c) {
     s.built = false;
     s.info = PhysicsObjectInfo{};
     s.info.id = nextId();
+    s.slot = colliders_.size();
     colliders_.push_back(c);
     structureDirty_ = true;
+}
+
+std::vector<Collider*>& PhysicsWorld::liveColliders() {
+    if (colliderHoles_ == 0) return colliders_;
+    colliderHoles_ = 0;
+    size_t kept = 0;
+    for (Collider* c : colliders_)
+        if (c) {
+            c->state().slot = kept;
+            colliders_[kept++] = c;
+        }
+    colliders_.resize(kept);
+    return colliders_;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
     ColliderState& s = c->state();
     if (!s.registered) return;
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    colliders_[s.slot] = nullptr;
+    ++colliderHoles_;
     s.registered = false;
+    if (Rigidbody* rides = s.info.attached) {
+        auto& riders = rides->state().riders;
+        riders.erase(std::remove(riders.begin(), riders.end(), c), riders.end());
+        s.info.attached = nullptr;
+    }
     if (s.inWorld) {
         dropPairsOf(s.info.id);
         removeStandalone(c);
@@ -170,6 +209,7 @@ void PhysicsWorld::Add(Rigidbody* b) {
     s.info.body = b;
     bodies_.push_back(b);
     bodyByObject_.try_emplace(b->gameObject(), b);
+    bodiesChanged_ = true;
     structureDirty_ = true;
 }
 
@@ -177,6 +217,7 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     RigidbodyState& s = b->state();
     if (!s.registered) return;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+    bodiesChanged_ = true;
     if (auto it = bodyByObject_.find(b->gameObject()); it != bodyByObject_.end() && it->second == b) {
         bodyByObject_.erase(it);
         for (Rigidbody* other : bodies_)  // a second body on the object takes over
@@ -206,11 +247,11 @@ void PhysicsWorld::Remove(Rigidbody* b) {
         c->state().built = false;
     }
     // Triggers that rode on it look for a body again; none may keep pointing at it.
-    for (Collider* c : colliders_)
-        if (c->state().info.attached == b) {
-            c->state().info.attached = nullptr;
-            c->state().built = false;
-        }
+    for (Collider* c : s.riders) {
+        c->state().info.attached = nullptr;
+        c->state().built = false;
+    }
+    s.riders.clear();
     s.children.clear();
     s.body.reset();
     s.shape.reset();
@@ -268,19 +309,30 @@ Rigidbody* PhysicsWorld::nearestBody(const Collider* c) const {
 void PhysicsWorld::buildCollider(Collider* c) {
     ColliderState& s = c->state();
     Rigidbody* body = nearestBody(c);
+    s.nearest = body;
     Rigidbody* owner = c->isTrigger ? nullptr : body;
     if (s.inWorld) removeStandalone(c);
     if (s.owner && s.owner != owner) MarkDirty(s.owner);
     s.object.reset();
     if (s.shape) graveyard_.push_back(std::move(s.shape));
-    shapeKey(c, s.key);
+    static thread_local std::vector<float> key;
+    shapeKey(c, key);
+    s.key.assign(key);
     s.shape = c->BuildShape(glm::abs(c->transform().lossyScale()), owner != nullptr);
     s.volume = aabbVolume(*s.shape);
     s.built = true;
     s.builtMovable = owner != nullptr;
     s.owner = owner;
     s.info.trigger = c->isTrigger;
-    s.info.attached = c->isTrigger ? body : nullptr;
+    Rigidbody* rides = c->isTrigger ? body : nullptr;
+    if (rides != s.info.attached) {
+        if (s.info.attached) {
+            auto& riders = s.info.attached->state().riders;
+            riders.erase(std::remove(riders.begin(), riders.end(), c), riders.end());
+        }
+        if (rides) rides->state().riders.push_back(c);
+        s.info.attached = rides;
+    }
     if (owner)
         MarkDirty(owner);
     else
@@ -309,8 +361,9 @@ void PhysicsWorld::addStandalone(Collider* c) {
     s.lastPos = p.pos;
     s.lastRot = p.rot;
     dynamics_->addCollisionObject(s.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    // Scenery sleeps (Bullet then skips it against sleeping bodies); triggers on a body stay awake.
-    s.object->forceActivationState(s.info.attached ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Scenery sleeps (Bullet then skips it against sleeping bodies); triggers on a body start
+    // awake and then sleep with their body (syncPoses).
+    s.object->forceActivationState(s.info.attached ? ACTIVE_TAG : ISLAND_SLEEPING);
     s.inWorld = true;
 }
 
@@ -337,7 +390,7 @@ void PhysicsWorld::buildBody(Rigidbody* b) {
         glm::quat rot;
     };
     std::vector<Child> kids;
-    for (Collider* c : colliders_) {
+    for (Collider* c : liveColliders()) {
         ColliderState& cs = c->state();
         if (cs.owner != b || !cs.built || !cs.shape) continue;
         const WorldPose cp = poseOf(c->transform());
@@ -422,16 +475,20 @@ void PhysicsWorld::removeBody(Rigidbody* b) {
 // Looks for colliders whose shape, owner or layer changed and for moved layers of bodies.
 void PhysicsWorld::syncParameters() {
     static thread_local std::vector<float> key;
-    for (Collider* c : colliders_) {
+    const bool treeMoved = bodiesChanged_ || nearestAtHierarchy_ != Transform::hierarchyVersion();
+    bodiesChanged_ = false;
+    nearestAtHierarchy_ = Transform::hierarchyVersion();
+    for (Collider* c : liveColliders()) {
         ColliderState& s = c->state();
+        if (treeMoved || !s.built) s.nearest = nearestBody(c);
         if (!s.built) {
             structureDirty_ = true;
             continue;
         }
-        Rigidbody* body = nearestBody(c);
+        Rigidbody* body = s.nearest;
         Rigidbody* owner = c->isTrigger ? nullptr : body;
         shapeKey(c, key);
-        if (owner != s.owner || key != s.key || (c->isTrigger && body != s.info.attached)) {
+        if (owner != s.owner || !(s.key == key) || (c->isTrigger && body != s.info.attached)) {
             s.built = false;
             structureDirty_ = true;
         } else if (s.inWorld && s.info.layer != c->gameObject()->layer) {
@@ -451,7 +508,7 @@ void PhysicsWorld::syncParameters() {
 void PhysicsWorld::SyncStructure() {
     if (refilter_) {
         refilter_ = false;
-        for (Collider* c : colliders_)
+        for (Collider* c : liveColliders())
             if (c->state().inWorld) {
                 removeStandalone(c);
                 addStandalone(c);
@@ -464,7 +521,7 @@ void PhysicsWorld::SyncStructure() {
     }
     if (!structureDirty_) return;
     structureDirty_ = false;
-    for (Collider* c : colliders_)
+    for (Collider* c : liveColliders())
         if (!c->state().built) buildCollider(c);
     for (Rigidbody* b : bodies_)
         if (b->state().dirty || !b->state().inWorld) buildBody(b);
@@ -474,17 +531,27 @@ void PhysicsWorld::SyncStructure() {
 // Transforms moved by the game: scenery and kinematic bodies follow, dynamic bodies jump there.
 void PhysicsWorld::syncPoses() {
     const float dt = static_cast<float>(Time::kFixedStep);
-    for (Collider* c : colliders_) {
+    for (Collider* c : liveColliders()) {
         ColliderState& s = c->state();
         if (!s.inWorld) continue;
         const WorldPose p = poseOf(c->transform());
-        if (p.pos == s.lastPos && p.rot == s.lastRot) continue;
-        const glm::vec3 scale = glm::abs(c->transform().lossyScale());
-        s.object->setWorldTransform(btTransform(ToBt(p.rot), ToBt(p.pos + p.rot * (c->ShapeCenter() * scale))));
-        dynamics_->updateSingleAabb(s.object.get());
-        if (!s.object->isActive()) s.object->forceActivationState(ACTIVE_TAG);  // moved scenery checks again
-        s.lastPos = p.pos;
-        s.lastRot = p.rot;
+        const bool moved = p.pos != s.lastPos || p.rot != s.lastRot;
+        if (moved) {
+            const glm::vec3 scale = glm::abs(c->transform().lossyScale());
+            s.object->setWorldTransform(btTransform(ToBt(p.rot), ToBt(p.pos + p.rot * (c->ShapeCenter() * scale))));
+            dynamics_->updateSingleAabb(s.object.get());
+            s.lastPos = p.pos;
+            s.lastRot = p.rot;
+        }
+        if (Rigidbody* rides = s.info.attached) {
+            // A trigger on a body sleeps with it: then neither moves, so what it overlaps stays
+            // as it is, and Bullet need not look again.
+            const btRigidBody* rb = rides->bulletBody();
+            const int wanted = moved || !rb || rb->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
+            if (s.object->getActivationState() != wanted) s.object->forceActivationState(wanted);
+        } else if (moved && !s.object->isActive()) {
+            s.object->forceActivationState(ACTIVE_TAG);  // moved scenery checks again
+        }
     }
     for (Rigidbody* b : bodies_) {
         RigidbodyState& s = b->state();
@@ -591,10 +658,16 @@ void PhysicsWorld::gatherContacts() {
         const btCollisionObject* o[2] = {m->getBody0(), m->getBody1()};
         if (flip) std::swap(o[0], o[1]);
         const PairKey key{std::min(ia->id, ib->id), std::max(ia->id, ib->id)};
-        auto [it, fresh] = current_.try_emplace(key);
+        auto [it, fresh] = pairs_.try_emplace(key);
+        if (fresh) {
+            pairsOf_[key.a].push_back(key);
+            pairsOf_[key.b].push_back(key);
+        }
         PairContact& pc = it->second;
         const btManifoldPoint& first = m->getContactPoint(touching);
-        if (fresh) {
+        if (!pc.seen) {  // first seen in this step: what it is now, and nothing summed yet
+            pc.seen = true;
+            pc.impulse = glm::vec3(0.0f);
             pc.trigger = trigger;
             for (int s = 0; s < 2; ++s) {
                 const int child = (s == 0) != flip ? first.m_index0 : first.m_index1;
@@ -628,6 +701,20 @@ void PhysicsWorld::gatherContacts() {
 
 // ---- notices ----
 
+// Whether a listener on either side may take this notice; when none does, nothing is built.
+bool PhysicsWorld::anyHears(int phase, const PairContact& pc) {
+    const int notice = noticeOf(phase, pc.trigger);
+    for (const Side& side : pc.side) {
+        const Collider* mine = side.collider.get();
+        if (!mine) continue;
+        for (const GameObject* go : {mine->gameObject(), side.body ? side.body->gameObject() : nullptr})
+            if (go)
+                for (const auto& entry : listenersOf(go))
+                    if (entry.second->hears(notice)) return true;
+    }
+    return false;
+}
+
 // Tells the listeners of side `s` of the pair (both sides when `only` is -1).
 void PhysicsWorld::deliver(int phase, const PairContact& pc, int only) {
     for (int s = 0; s < 2; ++s) {
@@ -638,9 +725,9 @@ void PhysicsWorld::deliver(int phase, const PairContact& pc, int only) {
         Collider* theirs = other.collider.get();
         if (!mine || !theirs) continue;
         std::vector<Hearer> hearers;
-        collectHearers(mine->gameObject(), hearers);
+        collectHearers(listenersOf(mine->gameObject()), mine->gameObject(), hearers);
         if (Rigidbody* b = me.body.get(); b && b->gameObject() != mine->gameObject())
-            collectHearers(b->gameObject(), hearers);
+            collectHearers(listenersOf(b->gameObject()), b->gameObject(), hearers);
         if (hearers.empty()) continue;
 
         Collision col;
@@ -675,38 +762,64 @@ void PhysicsWorld::deliver(int phase, const PairContact& pc, int only) {
     }
 }
 
+void PhysicsWorld::erasePair(std::map<PairKey, PairContact>::iterator it) {
+    for (std::uint32_t id : {it->first.a, it->first.b}) {
+        auto of = pairsOf_.find(id);
+        if (of == pairsOf_.end()) continue;
+        auto& keys = of->second;
+        keys.erase(std::remove_if(keys.begin(), keys.end(),
+                                  [&](const PairKey& k) { return k.a == it->first.a && k.b == it->first.b; }),
+                   keys.end());
+        if (keys.empty()) pairsOf_.erase(of);
+    }
+    pairs_.erase(it);
+}
+
 void PhysicsWorld::sendNotices() {
+    // In key order: pairs touching now (enter or stay), then those that stopped (exit).
     struct Notice {
         int phase;
         PairKey key;
-        PairContact pc;
     };
     std::vector<Notice> notices;
-    notices.reserve(current_.size());
-    for (const auto& [key, pc] : current_) notices.push_back({previous_.count(key) ? 1 : 0, key, pc});
-    for (const auto& [key, pc] : previous_)
-        if (!current_.count(key)) notices.push_back({2, key, pc});
-    previous_.swap(current_);
-    current_.clear();
+    std::vector<PairContact> ended;
+    for (const auto& [key, pc] : pairs_)
+        if (pc.seen) notices.push_back({pc.touching ? 1 : 0, key});
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        PairContact& pc = it->second;
+        if (pc.seen) {
+            pc.seen = false;
+            pc.touching = true;
+            ++it;
+        } else {
+            ended.push_back(std::move(pc));
+            erasePair(it++);
+        }
+    }
     for (const Notice& n : notices) {
         // A listener may have removed one side since; its exit has been told then.
-        if (n.phase != 2 && !previous_.count(n.key)) continue;
-        deliver(n.phase, n.pc, -1);
+        auto it = pairs_.find(n.key);
+        if (it == pairs_.end() || !anyHears(n.phase, it->second)) continue;
+        const PairContact pc = it->second;  // a call may drop the pair
+        deliver(n.phase, pc, -1);
     }
+    for (const PairContact& pc : ended)
+        if (anyHears(2, pc)) deliver(2, pc, -1);
 }
 
 // A collider or body leaves while touching: the other side hears the exit at once.
 void PhysicsWorld::dropPairsOf(std::uint32_t id) {
+    auto of = pairsOf_.find(id);
+    if (of == pairsOf_.end()) return;
+    std::vector<PairKey> keys = of->second;
+    std::sort(keys.begin(), keys.end());
     std::vector<std::pair<int, PairContact>> gone;
-    for (auto* pairs : {&previous_, &current_})
-        for (auto it = pairs->begin(); it != pairs->end();) {
-            if (it->first.a == id || it->first.b == id) {
-                if (pairs == &previous_) gone.emplace_back(it->first.a == id ? 1 : 0, it->second);
-                it = pairs->erase(it);
-            } else {
-                ++it;
-            }
-        }
+    for (const PairKey& key : keys) {
+        auto it = pairs_.find(key);
+        if (it == pairs_.end()) continue;
+        if (it->second.touching) gone.emplace_back(key.a == id ? 1 : 0, std::move(it->second));
+        erasePair(it);
+    }
     for (const auto& [survivor, pc] : gone) {
         const Side& s = pc.side[survivor];
         Collider* c = s.collider.get();

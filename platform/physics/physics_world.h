@@ -25,6 +25,8 @@ class btCollisionShape;
 class btCollisionObject;
 class btDiscreteDynamicsWorld;
 class Collider;
+class Component;
+class PhysicsListener;
 class GameObject;
 class Rigidbody;
 struct PhysicsObjectInfo;
@@ -85,6 +87,8 @@ private:
     };
     struct PairContact {
         Side side[2];
+        bool seen = false;      // touching in the step being gathered
+        bool touching = false;  // touching at the last notices
         bool trigger = false;
         glm::vec3 impulse{0.0f};  // on side 0
         std::vector<ContactPoint> points;  // last substep, seen from side 0
@@ -109,20 +113,33 @@ private:
     void writeBack();
     void sendNotices();
     void deliver(int phase, const PairContact& pc, int onlySide);  // 0 enter, 1 stay, 2 exit
+    bool anyHears(int phase, const PairContact& pc);
     void dropPairsOf(std::uint32_t id);
+    void erasePair(std::map<PairKey, PairContact>::iterator it);
+    std::vector<Collider*>& liveColliders();  // colliders_ without the holes of removed ones
+    const std::vector<std::pair<Component*, PhysicsListener*>>& listenersOf(const GameObject* go);
     std::uint32_t nextId() { return ++lastId_; }
 
     std::unique_ptr<Bullet> bt_;
     btDiscreteDynamicsWorld* dynamics_ = nullptr;
-    std::vector<Collider*> colliders_;  // in order of registration
+    std::vector<Collider*> colliders_;  // in order of registration; removed ones leave a hole
+    size_t colliderHoles_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     std::vector<Action> actions_;
     // Shapes replaced while a compound may still point at them; freed once bodies are rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> graveyard_;
-    std::map<PairKey, PairContact> current_, previous_;
+    // Touching pairs, kept from step to step; and which pairs each object id is part of.
+    std::map<PairKey, PairContact> pairs_;
+    std::unordered_map<std::uint32_t, std::vector<PairKey>> pairsOf_;
+    // The physics listeners on each object, good while the engine's components do not change.
+    std::unordered_map<const GameObject*, std::vector<std::pair<Component*, PhysicsListener*>>> listeners_;
+    std::uint64_t listenersVersion_ = ~std::uint64_t{0};
     std::uint32_t lastId_ = 0;
     std::uint64_t stepCount_ = 0;
+    // What nearestBody answers stands while no parent and no body changes.
+    std::uint64_t nearestAtHierarchy_ = ~std::uint64_t{0};
+    bool bodiesChanged_ = true;
     bool structureDirty_ = true;
     bool refilter_ = false;
 };

@@ -240,9 +240,11 @@ void DVK_CarControllerV3::Lamps() {
         steeringWheelOf_ = SteeringWheel;
         if (SteeringWheel) steeringWheelRest_ = SteeringWheel->localRotation();
     }
-    if (SteeringWheel)
-        SteeringWheel->setLocalRotation(
-            steeringWheelRest_ * glm::angleAxis(glm::radians(-steerInput * tuning().steeringWheelTurn), glm::vec3(0, 0, 1)));
+    if (SteeringWheel) {
+        const glm::quat turned =
+            steeringWheelRest_ * glm::angleAxis(glm::radians(-steerInput * tuning().steeringWheelTurn), glm::vec3(0, 0, 1));
+        if (SteeringWheel->localRotation() != glm::normalize(turned)) SteeringWheel->setLocalRotation(turned);
+    }
 }
 
 void DVK_CarControllerV3::UpdateIndicatorTiming() { indicatorTimer = tuning().indicatorPeriod; }

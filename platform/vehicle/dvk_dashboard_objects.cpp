@@ -20,7 +20,14 @@ void DVK_DashboardObjects::Start() {
 void DVK_DashboardObjects::LateUpdate() {
     const DVK_CarControllerV3* c = carController;
     if (!c) return;
-    turn(rpmNeedle, needleZeroAngle, needleFullAngle, c->engineRPM / std::max(c->maxEngineRPM, 1.0f));
+    const float rpm = c->engineRPM / std::max(c->maxEngineRPM, 1.0f);
     const float top = speedScale > 0 ? speedScale : std::max(c->maxspeed, 1.0f);
-    turn(speedNeedle, needleZeroAngle, needleFullAngle, c->speed / top);
+    const float speed = c->speed / top;
+    if (rpm == shownRpm_ && speed == shownSpeed_ && shownOn_[0] == rpmNeedle && shownOn_[1] == speedNeedle) return;
+    shownRpm_ = rpm;
+    shownSpeed_ = speed;
+    shownOn_[0] = rpmNeedle;
+    shownOn_[1] = speedNeedle;
+    turn(rpmNeedle, needleZeroAngle, needleFullAngle, rpm);
+    turn(speedNeedle, needleZeroAngle, needleFullAngle, speed);
 }

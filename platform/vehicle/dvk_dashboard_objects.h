@@ -1,6 +1,6 @@
 #pragma once
-// The needles of a car's own dashboard (the model's rpm and speed sticks), turned every frame
-// from the car's vehicle controller.
+// The needles of a car's own dashboard (the model's rpm and speed sticks), turned from the car's
+// vehicle controller whenever its readings change.
 
 #include "platform/core/component.h"
 
@@ -19,4 +19,9 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+
+private:
+    // The readings the needles show, so that a parked car's needles are left alone.
+    float shownRpm_ = -1, shownSpeed_ = -1;
+    const Transform* shownOn_[2] = {nullptr, nullptr};
 };

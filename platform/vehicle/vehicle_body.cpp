@@ -58,9 +58,10 @@ struct VehicleBody::Impl : CasterHolder, btRaycastVehicle {
     }
 
     void updateAction(btCollisionWorld*, btScalar step) override {
-        Rigidbody* chassis = owner_->chassis_.get();
         // Asleep nothing moves; a kinematic chassis is placed by hand and takes no wheel forces.
-        if (!chassis || !getRigidBody()->isActive() || chassis->isKinematic()) return;
+        if (!getRigidBody()->isActive()) return;
+        Rigidbody* chassis = owner_->chassis_.get();
+        if (!chassis || chassis->isKinematic()) return;
         const Transform& t = chassis->transform();
         const glm::vec3 origin = t.position();
         const glm::quat inv = glm::inverse(t.rotation());

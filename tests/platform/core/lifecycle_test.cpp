@@ -212,3 +212,81 @@ TEST_F(LifecycleTest, DestroyFromAwakeWaitsForTheFrameEndEvenOutsideAFrame) {
     Frames(1);
     EXPECT_FALSE(handle);
 }
+
+// The per-phase lists walk by index while calls enable, disable and add components: the order
+// of calls must be that of enabling, whatever happens during the walk.
+TEST_F(LifecycleTest, ComponentsChangedDuringUpdateJoinAndLeaveInEnableOrder) {
+    struct Ticker : Component {
+        std::string tag;
+        void Update() override { calls.push_back(tag); }
+    };
+    struct Plain : Component {};  // no per-frame work: never in the way of those that have some
+    struct Shuffler : Component {
+        Ticker* toggle = nullptr;
+        GameObject* host = nullptr;
+        int frame = 0;
+        void Update() override {
+            calls.push_back("shuffler");
+            if (++frame != 2) return;
+            toggle->setEnabled(false);
+            toggle->setEnabled(true);  // back on before its turn: it still runs this frame
+            host->AddComponent<Plain>();
+            host->AddComponent<Ticker>()->tag = "added";  // starts next frame, after "b"
+        }
+    };
+    struct Stopper : Component {
+        Component* victim = nullptr;
+        void Update() override {
+            if (victim) victim->setEnabled(false);
+        }
+    };
+    auto* stopper = GameObject::Create("stopper")->AddComponent<Stopper>();  // first of all
+    GameObject* host = GameObject::Create("host");
+    auto* shuffler = host->AddComponent<Shuffler>();
+    auto* a = host->AddComponent<Ticker>();
+    a->tag = "a";
+    host->AddComponent<Plain>();
+    auto* b = host->AddComponent<Ticker>();
+    b->tag = "b";
+    shuffler->toggle = a;
+    shuffler->host = host;
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shuffler", "a", "b"}));
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"shuffler", "a", "b"}));
+    calls.clear();
+    Frames(1);  // a re-enabled last frame now comes after b; the added one after it
+    EXPECT_EQ(calls, (std::vector<std::string>{"shuffler", "b", "a", "added"}));
+
+    // Disabled mid-walk before its turn: skipped; destroyed: gone from every list.
+    calls.clear();
+    shuffler->setEnabled(false);
+    stopper->victim = b;
+    Destroy(a);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
+    calls.clear();
+    stopper->victim = nullptr;
+    b->setEnabled(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"added", "b"}));
+}
+
+TEST_F(LifecycleTest, DestroyingATreeDisablesEverythingBeforeAnyOnDestroy) {
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Recorder>()->recordFrames = true;
+    GameObject* child = GameObject::Create("child", &root->transform());
+    child->AddComponent<Recorder>()->recordFrames = true;
+    GameObject::Create("grandchild", &child->transform())->AddComponent<Recorder>();
+    Frames(1);
+    calls.clear();
+    Destroy(root);
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:OnDisable", "child:OnDisable", "grandchild:OnDisable",
+                                               "root:OnDestroy", "child:OnDestroy", "grandchild:OnDestroy"}));
+    calls.clear();
+    GameObject::Create("after")->AddComponent<Recorder>()->recordFrames = true;
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"after:Awake", "after:OnEnable", "after:Start", "after:Update",
+                                               "after:LateUpdate"}));
+}

@@ -54,3 +54,36 @@ TEST_F(TransformTest, LookAtFacesTheTarget) {
     expectNear(go->transform().forward(), {1, 0, 0});
     expectNear(go->transform().up(), {0, 1, 0});
 }
+
+// World values are cached: every change above a transform must reach it.
+TEST_F(TransformTest, CachedWorldPoseFollowsEveryChangeAbove) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    GameObject* c = GameObject::Create("c", &b->transform());
+    c->transform().setLocalPosition({0, 0, 1});
+    expectNear(c->transform().position(), {0, 0, 1});  // read once, so it is cached
+
+    a->transform().setPosition({5, 0, 0});
+    expectNear(c->transform().position(), {5, 0, 1});
+    b->transform().setLocalEulerAngles({0, 90, 0});
+    expectNear(c->transform().position(), {6, 0, 0});
+    expectNear(c->transform().forward(), {1, 0, 0});
+    a->transform().setLocalScale({2, 2, 2});
+    expectNear(c->transform().position(), {7, 0, 0});
+    expectNear(c->transform().lossyScale(), {2, 2, 2});
+    a->transform().Rotate({0, 90, 0});
+    expectNear(c->transform().position(), {5, 0, -2});
+
+    // Moved under another parent without keeping the world pose, then that parent moves.
+    GameObject* other = GameObject::Create("other");
+    other->transform().setPosition({0, 10, 0});
+    b->transform().SetParent(&other->transform(), false);
+    expectNear(c->transform().position(), {1, 10, 0});
+    other->transform().setPosition({0, 20, 0});
+    expectNear(c->transform().position(), {1, 20, 0});
+    expectNear(glm::vec3(b->transform().localToWorldMatrix()[3]), {0, 20, 0});
+    a->transform().setPosition({100, 0, 0});  // the old parent no longer matters
+    expectNear(c->transform().position(), {1, 20, 0});
+    b->transform().SetParent(nullptr, false);
+    expectNear(c->transform().position(), {1, 0, 0});
+}
