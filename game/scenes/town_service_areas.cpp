@@ -53,8 +53,9 @@ AudioSource* Sound(GameObject* parent, const std::string& name, const std::strin
     return source;
 }
 
-// One repair bay at an anchor (its front faces the way the anchor does). The lift carries the
-// car 3 m up; the trigger is tall enough that a car on the raised lift still stands in it.
+// One repair bay at an anchor, open towards the way the anchor faces, with the master standing
+// beside the entrance. The lift carries the car 3 m up; the trigger is tall enough that a car on
+// the raised lift still stands in it.
 RepairArea* BuildRepairBay(const TownLayout::Point& anchor, const ServiceAreasData& data, int number) {
     GameObject* root = GameObject::Create("RepairArea" + std::to_string(number));
     root->transform().SetPositionAndRotation(anchor.position, Transform::FromEuler(glm::vec3(0, anchor.rotationY, 0)));
@@ -82,7 +83,7 @@ RepairArea* BuildRepairBay(const TownLayout::Point& anchor, const ServiceAreasDa
          Color(0.15f, 0.3f, 0.65f));
     area->employee = mechanic;
 
-    GameObject* master = Child(root, "Master", {-2.4f, 0, -3.4f}, 180);
+    GameObject* master = Child(root, "Master", {-2.4f, 0, 3.8f});
     Look(Child(master, "MasterBody", {0, 0.9f, 0}), Renderer::Shape::Capsule, {0.5f, 1.8f, 0.5f}, Color(0.6f, 0.3f, 0.1f));
     CapsuleCollider* body = master->AddComponent<CapsuleCollider>();
     body->center = {0, 0.9f, 0};
