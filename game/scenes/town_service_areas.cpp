@@ -8,6 +8,7 @@
 #include "game/business/repair_door.h"
 #include "game/business/repair_main_area.h"
 #include "game/business/repair_panel.h"
+#include "game/cars/car_settings.h"
 #include "game/cars/car_trigger.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/skill_data.h"
@@ -61,7 +62,10 @@ RepairArea* BuildRepairBay(const TownLayout::Point& anchor, const ServiceAreasDa
     root->transform().SetPositionAndRotation(anchor.position, Transform::FromEuler(glm::vec3(0, anchor.rotationY, 0)));
     RepairArea* area = root->AddComponent<RepairArea>();
 
+    // On the layer of the cars' own triggers, which the player's interaction ray leaves out: the
+    // bay's volume must not hide the car standing in it.
     GameObject* trigger = Child(root, "CarTrigger", {0, 2.5f, 0});
+    trigger->layer = CarSettings::kInteractLayer;
     BoxCollider* volume = trigger->AddComponent<BoxCollider>();
     volume->isTrigger = true;
     volume->size = {3.4f, 5.0f, 6.0f};
