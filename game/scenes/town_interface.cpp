@@ -18,6 +18,8 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/town_notices.h"
+#include "game/scenes/town_service_areas.h"
 #include "game/scenes/town_skill_panel.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
@@ -360,6 +362,8 @@ void BuildTownInterface() {
                     MakeInterfaceSource(&root->transform(), "skillUnlockSource",
                                         InterfaceSoundsData::Shipped().skillUnlock));
     BuildTradingInterface(main);
+    BuildTownNotices(main);
+    BuildServicePanels(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);

@@ -34,6 +34,7 @@
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_interface.h"
 #include "game/scenes/town_layout.h"
+#include "game/scenes/town_service_areas.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -196,6 +197,7 @@ void BuildTownScene() {
     if (const TownLayout::Box* area = layout.FindArea(TownLayout::kOfficeArea))
         BuildArea(*area, groups)->AddComponent<OfficeArea>();
     BuildTownEdge(layout, point(TownLayout::kRespawnPoint), groups);
+    BuildServiceAreas(layout);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();
