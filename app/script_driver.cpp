@@ -160,6 +160,7 @@ void ScriptDriver::registerBuiltins() {
     registerInputCommands();
     registerWidgetCommands();
     registerPlayerCommands();
+    registerWalkCommand();
     registerGameCommands();
     // The window writes the frame at the end of the frame that follows, before it is shown.
     RegisterCommand(

@@ -75,6 +75,7 @@ private:
     static void registerWidgetCommands();
     static void registerGameCommands();
     static void registerPlayerCommands();
+    static void registerWalkCommand();
     // True while frames must pass before the next command (and counts one of them down).
     bool blocked();
     std::string located(int line, const std::string& problem) const;

@@ -1,6 +1,6 @@
 // The game's values in `state FILE`. Each reads its manager through the hub and answers null
 // while that manager is not loaded (outside the town). A piece that comes later adds its own key
-// here (or replaces a stand-in such as "customers") with StateSnapshot::Add.
+// here with StateSnapshot::Add.
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/skill_manager.h"
 #include "game/frame/time_manager.h"
+#include "game/trading/customer.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
@@ -92,8 +93,18 @@ void StateSnapshot::addGameContributors() {
             if (const Car* owned = c.get(); owned && !owned->isDestroying()) cars.push_back(car(*owned));
         return cars;
     });
-    // Customers come with their own piece; until then none is ever present.
-    Add("customers", [] { return Json::array(); });
+    // The customers in the town: the car each came for and what it will pay at most.
+    Add("customers", [] {
+        if (!EventManager::OfficeEvents.Office.Invoke()) return Json(nullptr);
+        Json customers = Json::array();
+        for (const Customer* c : FindObjectsOfType<Customer>()) {
+            const Car* wanted = c->car();
+            customers.push_back(Json{{"car", wanted ? Json(wanted->carData.id) : Json(nullptr)},
+                                     {"offer", Number(c->data.tradePrice)},
+                                     {"state", static_cast<int>(c->mainState)}});
+        }
+        return customers;
+    });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();
         return ui ? Json(std::string(panelName(ui->state))) : Json(nullptr);

@@ -34,7 +34,7 @@ const std::vector<std::string>& TownLayout::RequiredPoints() {
         "playerTutorialSP", "containerBed", "containerBedExit", "houseBed",  "houseBedExit", "officeDoor",
         "repairBay1",       "repairBay2",   "paintBay",         "tuningBay", "washBay",      "fuelStation",
         "carMarket",        "auctionHall",  "junkyard",         "bar",       "house",        "busStop_",
-        "parking_",         kRespawnPoint,
+        "parking_",         kRespawnPoint,  "customerSP_",      "customerExit",
     };
     return names;
 }

@@ -32,6 +32,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/office_front.h"
 #include "game/scenes/scene_data.h"
+#include "game/scenes/town_customers.h"
 #include "game/scenes/town_interface.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
@@ -238,6 +239,7 @@ void BuildTownScene() {
     Office* office = GameObject::Create("Office")->AddComponent<Office>();
     office->SetParkingSpots(layout.PointsStartingWith("parking_"));
     BuildOfficeFront(*office, layout);
+    BuildTownCustomers(layout, *office);
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
     GameObject::Create("PlayerInventory")->AddComponent<PlayerInventory>();

@@ -267,10 +267,8 @@ void CarSellPanel::OnSellCar() {
         MissingOnce("analytics");
     if (TimeSeams::IsTutorial && TimeSeams::IsTutorial()) {
         Log::Info("======================== Tutorial Disbale Ads ======================");
-    } else if (CarSellSeams::sellCarInterstitialAd) {
-        CarSellSeams::sellCarInterstitialAd();
     } else {
-        MissingOnce("remote settings");
+        CarSellSeams::sellCarInterstitialAd();
     }
 }
 

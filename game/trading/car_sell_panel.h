@@ -18,6 +18,7 @@
 #include "game/ui/dialogues.h"
 #include "game/ui/ui_panel_base.h"
 #include "platform/core/ref.h"
+#include "platform/core/seam.h"
 #include "platform/core/routine.h"
 
 class Button;
@@ -34,9 +35,9 @@ class Text;
 
 // The ad layer's sale interstitial, reached through the remote settings, which come later.
 struct CarSellSeams {
-    static inline std::function<void()> sellCarInterstitialAd;
+    static inline Seam<void()> sellCarInterstitialAd{"CarSellSeams::sellCarInterstitialAd"};
 
-    static void Reset() { sellCarInterstitialAd = nullptr; }
+    static void Reset() { sellCarInterstitialAd.Reset(); }
 };
 
 class CarSellPanel : public UI_PanelBase {

@@ -1,7 +1,7 @@
 #include "game/trading/customer.h"
 
 #include <cmath>
-#include <set>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -10,34 +10,54 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/skill.h"
 #include "game/trading/customer_manager.h"
+#include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/nav/nav_mesh.h"
+#include "platform/nav/nav_mesh_agent.h"
 #include "platform/tween/tween.h"
 
 namespace {
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kCarRadius = 3.0f;
+constexpr float kArriveDistance = 1.0f;  // closer than this counts as there
+constexpr float kSettleSeconds = 0.3f;   // the last step onto the point
+constexpr float kStuckInterval = 1.0f;   // seconds between stuck tests
+constexpr float kStuckDistance = 0.5f;   // less than this moved in an interval is stuck
+constexpr int kWalkableMask = 1;
+
+glm::vec3 InsideUnitSphere() {
+    for (;;) {
+        const glm::vec3 p(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+std::string Where(const glm::vec3& p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+}
+
+// Walking needs a mesh and an agent; without them (a bare scene) the customer is placed.
+bool CanWalk(const NavMeshAgent* agent) {
+    if (agent && NavMesh::Current()) return true;
+    static bool told = false;
+    if (!told) Log::Warning("Customer: no navigation mesh or agent; customers are placed at their targets");
+    told = true;
+    return false;
+}
 }  // namespace
-
-void CustomerSeams::Missing(const std::string& what) {
-    static std::set<std::string> told;
-    if (told.insert(what).second) Log::Warning("Customer: no " + what + " yet; " + "the customer is placed at once");
-}
-
-void CustomerSeams::Reset() {
-    walk = nullptr;
-    stopWalk = nullptr;
-    randomNavmeshLocation = nullptr;
-}
 
 void Customer::Awake() {
     // The sellable state sends its waiting customers home through this when its car leaves sale.
     CarSeams::freeCustomer = [](Customer* customer) {
         if (customer) customer->OnFree();
     };
+    if (!nav) nav = GetComponent<NavMeshAgent>();
+    if (!anim) anim = GetComponent<Animator>();
 }
 
 void Customer::OnDestroy() { LeaveLists(); }
@@ -49,31 +69,97 @@ void Customer::Init(CustomerManager* manager, const CustomerData& visit) {
     isInteractable = false;
     if (Car* c = car(); c && c->carSellableState) c->carSellableState->AddCustomer(this);
     mainState = MainState::GoCar;
-    const glm::vec3 target = RandomNavmeshLocation(car() ? car()->transform().position() : glm::vec3(0.0f), kCarRadius);
+    // A visit whose car is already gone walks nowhere and leaves on arrival.
+    const glm::vec3 target =
+        car() ? RandomNavmeshLocation(car()->transform().position(), kCarRadius) : transform().position();
     GoPoint(target);
-    // Drawn after the walk starts, as the visit is set up; arrival at once (no navigation) reads it
-    // only when the player talks.
+    // Drawn after the walk starts, as the visit is set up; a customer placed at once (no mesh)
+    // reads it only when the player talks.
     const bool tolerant = angrySkill && !angrySkill->isLock;
     bargainMaxCount = tolerant ? Random::Range(3, 5) : Random::Range(2, 4);
 }
 
 glm::vec3 Customer::RandomNavmeshLocation(const glm::vec3& point, float radius) const {
-    if (CustomerSeams::randomNavmeshLocation) return CustomerSeams::randomNavmeshLocation(point, radius);
-    CustomerSeams::Missing("navigation mesh");
+    if (!NavMesh::Current()) return point;
+    NavMeshHit hit;
+    if (NavMesh::SamplePosition(point + radius * InsideUnitSphere(), hit, radius, kWalkableMask)) return hit.position;
+    // Never the world origin: a customer sent there would cross the town for nothing.
+    Log::Warning("Customer: no walkable point within " + std::to_string(radius) + " of " + Where(point) +
+                 "; walking to the point itself");
     return point;
 }
 
 void Customer::GoPoint(const glm::vec3& point) {
     isInteractable = false;
+    StopAllCoroutines();
     goingPoint = point;
     state = State::Move;
-    if (CustomerSeams::walk) {
-        CustomerSeams::walk(this, point);
+    // Each walk is judged from where it starts, not from a test made before a wait at the car.
+    lastPos = transform().position();
+    checkTime = Time::time() + kStuckInterval;
+    NavMeshAgent* agent = nav.get();
+    if (!CanWalk(agent)) {
+        transform().setPosition(point);
+        OnPoint();
         return;
     }
-    CustomerSeams::Missing("walking");
-    transform().setPosition(point);
+    agent->setEnabled(true);
+    // An unreachable point leaves the agent short of it or standing: the stuck test ends the walk.
+    agent->SetDestination(point);
+    UpdateAnimator();
+    StartCoroutine(GoingPoint(point));
+}
+
+Routine Customer::GoingPoint(glm::vec3 point) {
+    while (glm::distance(transform().position(), point) > kArriveDistance) co_await NextFrame{};
+    Arrive(point);
+}
+
+void Customer::Arrive(const glm::vec3& point) {
+    StopAgent();
+    Tweens::Move(transform(), point, kSettleSeconds);
     OnPoint();
+}
+
+void Customer::StopAgent() {
+    if (NavMeshAgent* agent = nav.get()) agent->setEnabled(false);
+}
+
+void Customer::UpdateAnimator() {
+    if (Animator* a = anim.get()) a->SetBool("Move", state == State::Move);
+}
+
+void Customer::Update() {
+    if (gameObject()->isDestroying()) return;
+    if (mainState == MainState::OnCar) {
+        // Patience runs on through a talk; the panel warns at half of it.
+        currentAngryTime += Time::deltaTime();
+        if (currentAngryTime > angryTime) {
+            if (IsInteracting) EventManager::UIEvents.ToGame.Invoke();
+            OnFree();
+        }
+        return;
+    }
+    if (mainState == MainState::GoCar || mainState == MainState::GoExit) CheckStuck();
+}
+
+void Customer::CheckStuck() {
+    if (Time::time() <= checkTime) return;
+    const glm::vec3 here = transform().position();
+    if (glm::distance(here, lastPos) >= kStuckDistance) {
+        lastPos = here;
+        checkTime = Time::time() + kStuckInterval;
+        return;
+    }
+    if (mainState == MainState::GoCar) {
+        Log::Info("takildi!");
+        StopAllCoroutines();
+        Arrive(goingPoint);  // counts as arrived
+        return;
+    }
+    Log::Info("takildi! go exit");
+    LeaveLists();
+    Destroy(gameObject());
 }
 
 void Customer::OnPoint() {
@@ -91,6 +177,7 @@ void Customer::OnCar() {
         OnFree();
         return;
     }
+    UpdateAnimator();
     isInteractable = true;
     mainState = MainState::OnCar;
     FacePoint(c->transform().position());
@@ -130,7 +217,7 @@ void Customer::OnFree() {
     isInteractable = false;
     if (CustomerManager* manager = customerManager.get()) manager->RemoveCustomer(this);
     StopAllCoroutines();
-    if (CustomerSeams::stopWalk) CustomerSeams::stopWalk(this);
+    StopAgent();
     mainState = MainState::GoExit;
     const CustomerManager* manager = customerManager.get();
     const GameObject* exit = manager ? manager->exitPoint.get() : nullptr;
@@ -143,6 +230,8 @@ void Customer::OnBuy() {
     isInteractable = false;
     // Out of every list first: the sale that follows frees the car's other customers and must
     // not send this one walking while its object goes.
+    StopAllCoroutines();
+    StopAgent();
     LeaveLists();
     Destroy(gameObject());
 }

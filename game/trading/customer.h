@@ -2,11 +2,9 @@
 // A walk-in buyer for one car on sale. It walks to the car, waits there to be talked to (talking
 // opens the sale negotiation), and leaves by the exit or, having bought the car, vanishes at once.
 //
-// Walking, the patience timer and the stuck test need the navigation mesh, which comes with its
-// own code; until then CustomerSeams stands in (see there). The talk, the visit and the counters
-// that the negotiation reads and raises are here.
+// It walks over the navigation mesh with its agent. In a scene without a mesh (or a customer
+// without an agent) it is placed at its target at once, which the talk's own tests rely on.
 
-#include <functional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -15,30 +13,18 @@
 #include "game/player/i_interactable.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 class Car;
 class Customer;
 class CustomerManager;
+class Animator;
+class NavMeshAgent;
 class Skill;
 
 enum class Customer_MainState : int { None = 0, GoCar = 1, OnCar = 2, Speaking = 3, GoExit = 4, OnExit = 5 };
 // Whether the legs move.
 enum class Customer_State : int { None = 0, Idle = 1, Move = 2 };
-
-// Stand-ins for the navigation the customers walk with.
-struct CustomerSeams {
-    // Starts the walk of `customer` to `point`; the walker calls Customer::OnPoint on arrival.
-    // Unset: the customer is taken there at once and arrives in the same call.
-    static inline std::function<void(Customer* customer, const glm::vec3& point)> walk;
-    // Stops a walk under way (the agent is switched off).
-    static inline std::function<void(Customer* customer)> stopWalk;
-    // The nearest walkable point within `radius` of a random point near `point`, the world origin
-    // when there is none. Unset: `point` itself.
-    static inline std::function<glm::vec3(const glm::vec3& point, float radius)> randomNavmeshLocation;
-
-    static void Missing(const std::string& what);
-    static void Reset();
-};
 
 class Customer : public Component, public IInteractable {
 public:
@@ -52,6 +38,8 @@ public:
     State state = State::None;
     CustomerData data;
     Ref<CustomerManager> customerManager;
+    Ref<NavMeshAgent> nav;  // found on the object when not given
+    Ref<Animator> anim;     // has the bool "Move"
     float angryTime = 120;  // patience at the car, seconds
     float currentAngryTime = 0;
     Ref<GameObject> cam;  // the close-up of the talk
@@ -60,7 +48,7 @@ public:
     Skill* angrySkill = nullptr;  // makes customers more tolerant once unlocked
     bool halfAngryTime = false;   // the warning that the customer is about to leave was given
     bool IsInteracting = false;
-    float checkTime = 0;
+    float checkTime = 0;  // engine time of the next stuck test
     glm::vec3 lastPos{0.0f};
     glm::vec3 goingPoint{0.0f};
 
@@ -94,9 +82,15 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    Routine GoingPoint(glm::vec3 point);
+    void Arrive(const glm::vec3& point);
+    void StopAgent();
+    void UpdateAnimator();
+    void CheckStuck();
     void OnCar();
     void FacePoint(const glm::vec3& target);
     void ShowCam(bool show);

@@ -3,10 +3,8 @@
 // customer when the next visit falls due while the office is open, and keeps the list of
 // customers in the world with the small indicator that one is there.
 //
-// The spawning itself (and the per-frame check of the next visit) needs walking customers and
-// comes with the navigation; until then Spawn goes through CustomerManagerSeams.
+// It takes the office's choice of the next visit through OfficeSeams::handVisit while enabled.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,27 +13,19 @@
 #include "platform/core/ref.h"
 
 class Car;
+class CarSellableState;
 class Customer;
 class CustomerManager;
 class Office;
 class TimeManager;
 class Transform;
 
-struct CustomerManagerSeams {
-    // Creates `count` customers for the visit (three for the tutorial). Unset: nobody comes (logged
-    // once).
-    static inline std::function<void(CustomerManager& manager, const CustomerManager_CustomerData& visit, int count)>
-        spawn;
-
-    static void Reset() { spawn = nullptr; }
-};
-
 class CustomerManager : public Component {
 public:
     using CustomerData = CustomerManager_CustomerData;
 
     Ref<Office> office;
-    std::string customerPrefab;  // the customer's object template
+    std::string customerPrefab = "Customer";  // the customer's object template
     std::vector<Ref<GameObject>> customerSP;  // spawn points
     Ref<GameObject> exitPoint;
     Ref<GameObject> haveACustomerPanel;
@@ -57,6 +47,15 @@ public:
     void RemoveCustomer(Customer* customer);
     void AddCustomer(Customer* customer);
 
+    // The office's choice: the sellable state of the car whose visit comes first, or none.
+    void SetNextVisit(CarSellableState* state, float time);
+
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
+    void Update() override;
+
+private:
+    Customer* SpawnOne(const CustomerData& visit);
 };

@@ -24,7 +24,6 @@ protected:
 
     void SetUp() override {
         CarSceneTest::SetUp();
-        CustomerSeams::Reset();
         CarSellSeams::Reset();
         TimeSeams::Reset();
         for (int id = 1; id < Dialogues::DialogueContainer::kIdCount; ++id) {
@@ -46,7 +45,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        CustomerSeams::Reset();
         CarSellSeams::Reset();
         TimeSeams::Reset();
         CarSceneTest::TearDown();
