@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/business/computer.h"
 #include "game/business/office.h"
 #include "game/business/office_panel.h"
 #include "game/business/sign_panel.h"
@@ -15,7 +16,10 @@
 #include "game/trading/car_information_panel.h"
 #include "game/trading/car_panel.h"
 #include "game/trading/car_sell_panel.h"
+#include "game/frame/event_manager.h"
 #include "game/ui/dialogue_panel.h"
+#include "game/ui/panel_opener.h"
+#include "game/ui/panel_opener_button.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
@@ -280,10 +284,41 @@ void BuildCarPanel(Transform* main) {
     root->SetActive(false);
 }
 
-// The office computer's two pages; the computer that shows them comes with its own code.
+// The office computer's screen: what it shows while idle, its page opener with the home page
+// (page 0) and the office's upgrade and sign pages. The computer on the desk shows it.
 void BuildOfficeScreen(Transform* main) {
     GameObject* screen = SceneWidgets::MakePanel(main, TradingInterface::kOfficeScreen, glm::vec2(0), kFullScreen);
+    Image* backdrop = screen->AddComponent<Image>();
+    backdrop->color = Color(0.06f, 0.09f, 0.14f, 0.96f);
     Transform* s = &screen->transform();
+
+    GameObject* idle = SceneWidgets::MakePanel(s, "closePanel", glm::vec2(0), glm::vec2(800, 200));
+    SceneWidgets::MakeText(&idle->transform(), "idleText", L("computer_idle"), glm::vec2(0), glm::vec2(800, 80), 36);
+
+    // The tabs and the way out stay over every page; the pages are the opener's siblings.
+    GameObject* openerObject = SceneWidgets::MakePanel(s, "Opener", glm::vec2(0), kFullScreen);
+    PanelOpener* opener = openerObject->AddComponent<PanelOpener>();
+    Transform* o = &openerObject->transform();
+    SceneWidgets::MakeText(o, "computerTitle", L("computer_title"), glm::vec2(-640, 480), glm::vec2(600, 60), 34);
+    auto tab = [&](const std::string& name, const std::string& key, float x, int page) {
+        Button* button = SceneWidgets::MakeButton(o, name, L(key), glm::vec2(x, 400), glm::vec2(280, 60), nullptr);
+        PanelOpenerButton* opens = button->gameObject()->AddComponent<PanelOpenerButton>();
+        opens->panel = opener;
+        opens->id = page;
+    };
+    tab("OpenHomePage", "computer_home", -450, TradingInterface::kHomePage);
+    tab("OpenOfficePage", "computer_officePage", -150, TradingInterface::kOfficePage);
+    tab("OpenSignPage", "computer_signPage", 150, TradingInterface::kSignPage);
+    SceneWidgets::MakeButton(o, "ExitComputer", L("computer_exit"), glm::vec2(760, 480), glm::vec2(280, 60), [] {
+        if (Computer* computer = EventManager::Computer.Invoke()) computer->ExitComputer();
+    });
+    openerObject->SetActive(false);
+
+    GameObject* home = SceneWidgets::MakePanel(s, "HomePage", glm::vec2(0), glm::vec2(1200, 500));
+    SceneWidgets::MakeText(&home->transform(), "homeText", L("computer_homeText"), glm::vec2(0, 60), glm::vec2(1100, 160),
+                           28);
+    home->SetActive(false);
+    opener->panels.push_back(home);
 
     GameObject* upgrades = SceneWidgets::MakePanel(s, "OfficePanel", glm::vec2(0), glm::vec2(1400, 700));
     OfficePanel* office = upgrades->AddComponent<OfficePanel>();
@@ -352,6 +387,8 @@ void BuildOfficeScreen(Transform* main) {
                              Call(signHandle, &SignPanel::ClickUpdateButton));
     sign->infoText = SceneWidgets::MakeText(p, "infoText", "", glm::vec2(0, -250), glm::vec2(900, 40), 20);
     signPage->SetActive(false);
+    opener->panels.push_back(upgrades);
+    opener->panels.push_back(signPage);
     screen->SetActive(false);
 }
 
