@@ -52,6 +52,7 @@ Json car(const Car& c) {
                 {"salePrice", StateSnapshot::Number(d.sellPrice)},
                 {"state", c.currentState},
                 {"damage", StateSnapshot::Number(d.damageValue)},
+                {"expenses", StateSnapshot::Number(d.expenseIncurred)},
                 {"dirt", StateSnapshot::Number(d.dirtyValue)},
                 {"fuel", StateSnapshot::Number(d.fuelValue)}};
 }
@@ -83,7 +84,7 @@ void StateSnapshot::addGameContributors() {
     });
     Add("office", [] {
         const Office* office = EventManager::OfficeEvents.Office.Invoke();
-        return office ? Json{{"open", office->isOpen}, {"level", office->subOfficeIndex}} : Json(nullptr);
+        return office ? Json{{"open", office->isOpen}, {"level", office->subOfficeIndex}, {"sign", office->officeName}} : Json(nullptr);
     });
     Add("cars", [] {
         const Office* office = EventManager::OfficeEvents.Office.Invoke();

@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
+#include "platform/widgets/ui_query.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 
@@ -30,7 +31,9 @@
 #include "game/frame/tq_helper.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_audio.h"
+#include "game/scenes/office_computer.h"
 #include "game/scenes/office_front.h"
+#include "game/scenes/trading_interface.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_customers.h"
 #include "game/scenes/town_interface.h"
@@ -240,6 +243,7 @@ void BuildTownScene() {
     office->SetParkingSpots(layout.PointsStartingWith("parking_"));
     BuildOfficeFront(*office, layout);
     BuildTownCustomers(layout, *office);
+    BuildOfficeComputer(layout, UIQuery::Find(std::string("GameCanvas/") + TradingInterface::kOfficeScreen));
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
     GameObject::Create("PlayerInventory")->AddComponent<PlayerInventory>();

@@ -8,11 +8,14 @@
 #include "game/business/repair_door.h"
 #include "game/business/repair_main_area.h"
 #include "game/business/repair_panel.h"
+#include "game/business/service_area_seams.h"
 #include "game/cars/car_settings.h"
 #include "game/cars/car_trigger.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/skill_data.h"
+#include "game/scenes/car_damage_diagram.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/trading/car_damage_panel.h"
 #include "game/scenes/town_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
@@ -197,7 +200,11 @@ void BuildServicePanels(Transform* canvas) {
     auto L = [](const std::string& key) { return Localization::Get(key); };
 
     SceneWidgets::MakeText(t, "repairTitle", L("repair_title"), glm::vec2(0, 380), glm::vec2(1000, 60), 36);
-    panel->carDamagePanel = SceneWidgets::MakePanel(t, "carDamagePanel", glm::vec2(-380, 60), glm::vec2(520, 560));
+    // The shared damage diagram, filled with the served car's record when the panel opens.
+    panel->carDamagePanel = BuildDamageDiagram(t, glm::vec2(-380, 45))->gameObject();
+    ServiceAreaSeams::fillDamageMap = [](GameObject& map, const CarData& record) {
+        if (CarDamagePanel* diagram = map.GetComponent<CarDamagePanel>()) diagram->Init(record);
+    };
     for (int i = 0; i < 14; ++i) {
         const float y = 300.0f - 44.0f * static_cast<float>(i);
         GameObject* row = SceneWidgets::MakePanel(t, "partSlot" + std::to_string(i), glm::vec2(300, y), glm::vec2(600, 40));

@@ -4,18 +4,23 @@
 #include <map>
 #include <string>
 
+#include "game/business/computer.h"
 #include "game/business/office.h"
 #include "game/business/office_panel.h"
 #include "game/business/sign_panel.h"
 #include "game/cars/car_enums.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/skill_data.h"
+#include "game/scenes/car_damage_diagram.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/trading/car_damage_panel.h"
 #include "game/trading/car_information_panel.h"
 #include "game/trading/car_panel.h"
 #include "game/trading/car_sell_panel.h"
+#include "game/frame/event_manager.h"
 #include "game/ui/dialogue_panel.h"
+#include "game/ui/panel_opener.h"
+#include "game/ui/panel_opener_button.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
@@ -57,24 +62,6 @@ Skill* ShippedSkill(const char* id) {
     if (!skill) Log::Warning(std::string("TradingInterface: no skill '") + id + "'; it counts as locked");
     return skill;
 }
-
-// The diagram's shares of each body part (data/trading/car_panels.json).
-struct CarPanelsData {
-    std::map<std::string, float> damageShares;
-    template <class V>
-    void Fields(V& v) {
-        v("damageShares", damageShares);
-    }
-    static CarPanelsData LoadShipped() {
-        CarPanelsData data;
-        const auto file = Application::contentPath() / "trading" / "car_panels.json";
-        const std::optional<std::string> text = Files::ReadAll(file);
-        std::string error;
-        if (!text || !FromJsonText(*text, data, &error))
-            Log::Error("TradingInterface: cannot read " + file.string() + " " + error + "; the parts share evenly");
-        return data;
-    }
-};
 
 void RegisterBubble() {
     Templates::Register(TradingInterface::kDialogueBubble, [](GameObject& root) {
@@ -159,46 +146,6 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
     return info;
 }
 
-CarDamagePanel* BuildDamageDiagram(Transform* parent, glm::vec2 at) {
-    Transform* t = Panel(parent, "carDamagePanel", at, glm::vec2(420, 640));
-    t->gameObject()->GetComponent<Widget>()->raycastTarget = true;  // the pointer shows the shares
-    CarDamagePanel* diagram = t->gameObject()->AddComponent<CarDamagePanel>();
-    const Ref<CarDamagePanel> handle(diagram);
-    PointerEventTrigger* pointer = t->gameObject()->AddComponent<PointerEventTrigger>();
-    pointer->onPointerEnter.AddListener([handle](const PointerEventData&) {
-        if (handle) handle->OnPointerEnter();
-    });
-    pointer->onPointerExit.AddListener([handle](const PointerEventData&) {
-        if (handle) handle->OnPointerExit();
-    });
-    diagram->carNameText = SceneWidgets::MakeText(t, "carNameText", "", glm::vec2(0, 290), glm::vec2(400, 40), 26);
-
-    const CarPanelsData data = CarPanelsData::LoadShipped();
-    const int count = static_cast<int>(Car_CarPartID::Trunk);
-    for (int id = 1; id <= count; ++id) {
-        const auto part = static_cast<Car_CarPartID>(id);
-        const std::string name(CarEnumName(part));
-        const float y = 250 - 36.0f * static_cast<float>(id);
-        Image* image = Add<Image>(t, name, glm::vec2(-60, y), glm::vec2(200, 30));
-        image->raycastTarget = false;
-        SceneWidgets::MakeText(&image->transform(), "Label", name, glm::vec2(0), glm::vec2(200, 30), 16);
-        Text* share = SceneWidgets::MakeText(t, name + "Damage", "", glm::vec2(120, y), glm::vec2(100, 30), 18);
-        CarDamagePanel::PartItem item;
-        item.part.id = part;
-        item.carPartImage = image;
-        const auto it = data.damageShares.find(name);
-        item.damageMultiplier = it != data.damageShares.end() ? it->second : 1.0f / static_cast<float>(count);
-        item.damageText = share;
-        diagram->parts.push_back(std::move(item));
-    }
-    GameObject* lock = SceneWidgets::MakePanel(t, "lockPanel", glm::vec2(0), glm::vec2(420, 560));
-    SceneWidgets::MakeText(&lock->transform(), "lockText", L("carInfo_damageLocked"), glm::vec2(0), glm::vec2(400, 120), 24);
-    lock->SetActive(false);
-    diagram->lockPanel = lock;
-    diagram->showDamageSkill = ShippedSkill("showDamage");
-    return diagram;
-}
-
 template <class P>
 std::function<void()> Call(const Ref<P>& panel, void (P::*fn)()) {
     return [panel, fn] {
@@ -280,10 +227,41 @@ void BuildCarPanel(Transform* main) {
     root->SetActive(false);
 }
 
-// The office computer's two pages; the computer that shows them comes with its own code.
+// The office computer's screen: what it shows while idle, its page opener with the home page
+// (page 0) and the office's upgrade and sign pages. The computer on the desk shows it.
 void BuildOfficeScreen(Transform* main) {
     GameObject* screen = SceneWidgets::MakePanel(main, TradingInterface::kOfficeScreen, glm::vec2(0), kFullScreen);
+    Image* backdrop = screen->AddComponent<Image>();
+    backdrop->color = Color(0.06f, 0.09f, 0.14f, 0.96f);
     Transform* s = &screen->transform();
+
+    GameObject* idle = SceneWidgets::MakePanel(s, "closePanel", glm::vec2(0), glm::vec2(800, 200));
+    SceneWidgets::MakeText(&idle->transform(), "idleText", L("computer_idle"), glm::vec2(0), glm::vec2(800, 80), 36);
+
+    // The tabs and the way out stay over every page; the pages are the opener's siblings.
+    GameObject* openerObject = SceneWidgets::MakePanel(s, "Opener", glm::vec2(0), kFullScreen);
+    PanelOpener* opener = openerObject->AddComponent<PanelOpener>();
+    Transform* o = &openerObject->transform();
+    SceneWidgets::MakeText(o, "computerTitle", L("computer_title"), glm::vec2(-640, 480), glm::vec2(600, 60), 34);
+    auto tab = [&](const std::string& name, const std::string& key, float x, int page) {
+        Button* button = SceneWidgets::MakeButton(o, name, L(key), glm::vec2(x, 400), glm::vec2(280, 60), nullptr);
+        PanelOpenerButton* opens = button->gameObject()->AddComponent<PanelOpenerButton>();
+        opens->panel = opener;
+        opens->id = page;
+    };
+    tab("OpenHomePage", "computer_home", -450, TradingInterface::kHomePage);
+    tab("OpenOfficePage", "computer_officePage", -150, TradingInterface::kOfficePage);
+    tab("OpenSignPage", "computer_signPage", 150, TradingInterface::kSignPage);
+    SceneWidgets::MakeButton(o, "ExitComputer", L("computer_exit"), glm::vec2(760, 480), glm::vec2(280, 60), [] {
+        if (Computer* computer = EventManager::Computer.Invoke()) computer->ExitComputer();
+    });
+    openerObject->SetActive(false);
+
+    GameObject* home = SceneWidgets::MakePanel(s, "HomePage", glm::vec2(0), glm::vec2(1200, 500));
+    SceneWidgets::MakeText(&home->transform(), "homeText", L("computer_homeText"), glm::vec2(0, 60), glm::vec2(1100, 160),
+                           28);
+    home->SetActive(false);
+    opener->panels.push_back(home);
 
     GameObject* upgrades = SceneWidgets::MakePanel(s, "OfficePanel", glm::vec2(0), glm::vec2(1400, 700));
     OfficePanel* office = upgrades->AddComponent<OfficePanel>();
@@ -352,6 +330,8 @@ void BuildOfficeScreen(Transform* main) {
                              Call(signHandle, &SignPanel::ClickUpdateButton));
     sign->infoText = SceneWidgets::MakeText(p, "infoText", "", glm::vec2(0, -250), glm::vec2(900, 40), 20);
     signPage->SetActive(false);
+    opener->panels.push_back(upgrades);
+    opener->panels.push_back(signPage);
     screen->SetActive(false);
 }
 

@@ -8,6 +8,10 @@ class Transform;
 struct TradingInterface {
     static constexpr const char* kDialogueBubble = "DialogueBubble";
     static constexpr const char* kOfficeScreen = "OfficeScreen";
+    // The office computer's pages, by their opener's ids.
+    static constexpr int kHomePage = 0;
+    static constexpr int kOfficePage = 1;
+    static constexpr int kSignPage = 2;
 };
 
 void BuildTradingInterface(Transform* mainCanvas);

@@ -8,6 +8,8 @@
 
 #include "app/script_driver.h"
 #include "app/state_snapshot.h"
+#include "game/business/office.h"
+#include "game/frame/event_manager.h"
 #include "game/player/first_person_look.h"
 #include "game/player/i_interactable.h"
 #include "game/player/input_reader.h"
@@ -122,7 +124,9 @@ TEST_F(ScriptTownTest, StateWritesTheGameAsJson) {
     EXPECT_EQ(state["experience"], 0);
     EXPECT_FALSE(state["player"]["driving"]);
     EXPECT_NEAR(state["player"]["position"][0].get<double>(), -70.0, 0.01);
-    EXPECT_EQ(state["office"], (nlohmann::json{{"open", false}, {"level", 0}}));
+    const Office* office = EventManager::OfficeEvents.Office.Invoke();
+    ASSERT_NE(office, nullptr);
+    EXPECT_EQ(state["office"], (nlohmann::json{{"open", false}, {"level", 0}, {"sign", office->officeName}}));
     EXPECT_EQ(state["cars"], nlohmann::json::array());
     EXPECT_EQ(state["customers"], nlohmann::json::array());
     EXPECT_EQ(state["panel"], "Game");

@@ -13,6 +13,8 @@
 #include "game/business/repair_main_area.h"
 #include "game/business/service_area_seams.h"
 #include "game/cars/car.h"
+#include "game/cars/car_enums.h"
+#include "game/trading/car_damage_panel.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
@@ -390,3 +392,52 @@ TEST_F(RepairBayTest, APlaceholderCarKeepsTheBayBusyUntilItsTimeRunsOut) {
 }
 
 }  // namespace
+
+TEST_F(RepairBayTest, TheRepairPanelsDiagramShowsTheServedCarsDamagedPartsAndTheirShares) {
+    Car* car = ParkOwnedCar(3, {PartID::Hood, PartID::FrontLeftDoor});
+    car->carData.buyPrice = 4000;  // owned: the condition is shown without the skill
+    car->carData.paintedParts = {std::make_shared<Car_CarPart>(Car_CarPart{PartID::Trunk, Car_CarPartState::Painted})};
+    TalkToMaster();
+    ASSERT_EQ(UiState(), State::Repair);
+    const std::string map = std::string(kPanel) + "/carDamagePanel";
+    ASSERT_TRUE(Shown(map));
+    const CarDamagePanel* diagram = UIQuery::Find(map)->GetComponent<CarDamagePanel>();
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_FALSE(Shown(map + "/lockPanel"));
+    EXPECT_EQ(UIQuery::TextOf(map + "/carNameText"), car->carData.GetName());
+
+    float shares = 0;
+    for (const CarDamagePanel::PartItem& item : diagram->parts) {
+        const bool damaged = item.part.id == PartID::Hood || item.part.id == PartID::FrontLeftDoor;
+        const bool painted = item.part.id == PartID::Trunk;
+        SCOPED_TRACE(std::string(CarEnumName(item.part.id)));
+        EXPECT_EQ(item.part.state, damaged   ? Car_CarPartState::Changed
+                                   : painted ? Car_CarPartState::Painted
+                                             : Car_CarPartState::Original);
+        const Color want = damaged ? diagram->changedColor : painted ? diagram->paintedColor : diagram->originalColor;
+        EXPECT_EQ(item.carPartImage->color.r, want.r);
+        EXPECT_EQ(item.carPartImage->color.g, want.g);
+        if (damaged) {
+            shares += item.damageValue;
+            EXPECT_EQ(item.damageText->text, "%" + std::to_string(static_cast<int>(item.damageValue)));
+        } else {
+            EXPECT_EQ(item.damageText->text, "");
+        }
+    }
+    EXPECT_NEAR(shares, 3.0f, 1e-4f);  // the damaged parts' shares add up to the car's damage
+
+    // Repaired and talked to again, the next car's diagram starts clean.
+    CashManager::cash->cash = 10000;
+    Click(std::string(kPanel) + "/repairButton");
+    RunUntilRepaired(60);
+    ASSERT_FALSE(bay->isRepair);
+    Seconds(6);
+    Car* second = ParkOwnedCar(5, {PartID::Roof}, EventManager::RepairMainArea.Invoke()->repairAreas[1].get());
+    second->carData.buyPrice = 3000;
+    second->carData.paintedParts.clear();
+    TalkToMaster(EventManager::RepairMainArea.Invoke()->repairAreas[1].get());
+    ASSERT_EQ(UiState(), State::Repair);
+    for (const CarDamagePanel::PartItem& item : diagram->parts)
+        EXPECT_EQ(item.part.state, item.part.id == PartID::Roof ? Car_CarPartState::Changed : Car_CarPartState::Original)
+            << CarEnumName(item.part.id);
+}
