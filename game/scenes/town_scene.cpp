@@ -33,6 +33,7 @@
 #include "game/scenes/office_front.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_interface.h"
+#include "game/scenes/inventory_items.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
 #include "game/player/input_manager.h"
@@ -240,7 +241,7 @@ void BuildTownScene() {
     BuildOfficeFront(*office, layout);
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
-    GameObject::Create("PlayerInventory")->AddComponent<PlayerInventory>();
+    BuildPlayerInventory();
     GameObject::Create("DecorationManager")->AddComponent<DecorationManager>();
     GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
 

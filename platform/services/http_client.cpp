@@ -111,7 +111,9 @@ HttpPost::HttpPost(std::string url, HttpClient::Fields fields, double timeoutSec
         HttpResult result = HttpClient::PostFormNow(url, fields, timeoutSeconds);
         state->finished = true;
         MainThreadQueue::Enqueue([state, result = std::move(result)] {
-            if (!state->cancelled && state->onDone) state->onDone(result);
+            if (state->cancelled || !state->onDone) return;
+            Callback onDone = state->onDone;  // the owner may let go of the post from inside
+            onDone(result);
         });
     });
 }
