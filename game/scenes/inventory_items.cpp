@@ -4,6 +4,7 @@
 
 #include "game/frame/skill_data.h"
 #include "game/player/player_inventory.h"
+#include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/trading/new_photo_capturer.h"
 #include "game/trading/tablet.h"
@@ -108,6 +109,7 @@ void BuildTabletScreen(Tablet* tablet) {
     cam->SetActive(false);
     tablet->photoCapturer = capture;
     screen->SetActive(false);
+    AddClickSounds(canvas);
 }
 
 }  // namespace
