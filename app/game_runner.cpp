@@ -24,6 +24,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
+#include "platform/render/frame_capture.h"
 
 #include "game/frame/event_manager.h"
 #include "game/frame/game_saver.h"
@@ -170,6 +171,7 @@ int runWindow(const AppOptions& options, std::optional<ScriptDriver>& script, Sd
         const double delta = shooting ? Engine::kHeadlessFrameStep : std::chrono::duration<double>(now - last).count();
         last = now;
         engine.Frame(delta);
+        FrameCapture::ServePending();  // the tablet's photos: the frame just drawn
         if (shooting && frame + 1 == shotFrame) {
             std::string why;
             if (!WritePng(window.ReadPixels(), *options.screenshot, &why)) {
@@ -230,6 +232,10 @@ int RunGame(const AppOptions& options) {
         }
         Audio::SetBackend(SdlAudioBackend::Open());
         // A script's screenshot: the frame drawn last, read before it is shown.
+        FrameCapture::SetReader([w = window.get()] {
+            ScreenImage shot = w->ReadPixels();
+            return FrameImage{shot.width, shot.height, std::move(shot.rgba)};
+        });
         ScriptDriver::SetScreenGrabber([w = window.get()](const std::filesystem::path& file, std::string* error) {
             return WritePng(w->ReadPixels(), file, error);
         });
@@ -248,6 +254,7 @@ int RunGame(const AppOptions& options) {
     }
     Engine::Reset();
     if (window) {
+        FrameCapture::SetReader(nullptr);
         ScriptDriver::SetScreenGrabber(nullptr);
         Audio::SetBackend(nullptr);
         window->Close();

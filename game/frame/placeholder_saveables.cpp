@@ -21,11 +21,6 @@ void BankManager::OnEnable() {
 }
 void BankManager::OnDisable() { EventManager::BankManager.Remove(this); }
 
-void PlayerInventory::OnEnable() {
-    EventManager::PlayerEvents.Inventory.Add(this, [this] { return this; });
-}
-void PlayerInventory::OnDisable() { EventManager::PlayerEvents.Inventory.Remove(this); }
-
 void DecorationManager::OnEnable() {
     EventManager::DecorationManager.Add(this, [this] { return this; });
 }

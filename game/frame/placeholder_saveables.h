@@ -41,16 +41,6 @@ protected:
     void OnDisable() override;
 };
 
-// Stands in for the player's inventory: inventorySave is kept.
-class PlayerInventory : public PlaceholderSaveable {
-public:
-    std::string DataID() const override { return "Inventory"; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 // Stands in for the decoration (its state lives in stored preferences, not in the record).
 class DecorationManager : public PlaceholderSaveable {
 public:

@@ -37,6 +37,7 @@
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_customers.h"
 #include "game/scenes/town_interface.h"
+#include "game/scenes/inventory_items.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
 #include "game/player/input_manager.h"
@@ -246,7 +247,7 @@ void BuildTownScene() {
     BuildOfficeComputer(layout, UIQuery::Find(std::string("GameCanvas/") + TradingInterface::kOfficeScreen));
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
-    GameObject::Create("PlayerInventory")->AddComponent<PlayerInventory>();
+    BuildPlayerInventory();
     GameObject::Create("DecorationManager")->AddComponent<DecorationManager>();
     GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
 

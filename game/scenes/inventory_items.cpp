@@ -1,0 +1,145 @@
+#include "game/scenes/inventory_items.h"
+
+#include <string>
+
+#include "game/frame/skill_data.h"
+#include "game/player/player_inventory.h"
+#include "game/scenes/scene_audio.h"
+#include "game/scenes/scene_widgets.h"
+#include "game/trading/new_photo_capturer.h"
+#include "game/trading/tablet.h"
+#include "game/trading/tablet_feed_backs_panel.h"
+#include "game/trading/tablet_post_panel.h"
+#include "game/ui/panel_opener.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/toggle.h"
+#include "platform/widgets/widget.h"
+
+namespace {
+
+const char* const kItemNames[PlayerInventory::kItemCount] = {"EmptyHands", "Tablet", "Sponge", "WashMachine",
+                                                             "Beer",       "Hammer", "ScrapMetal", "LockPick"};
+
+template <class T>
+T* Field(Transform* parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
+    T* w = GameObject::Create(name, parent)->template AddComponent<T>();
+    w->anchoredPosition = at;
+    w->sizeDelta = size;
+    return w;
+}
+
+Tablet_PostPanel* BuildPostPage(Transform* page) {
+    auto* post = page->gameObject()->AddComponent<Tablet_PostPanel>();
+    post->brandText = SceneWidgets::MakeText(page, "brandText", "", {-300, 300}, {400, 40});
+    post->modelText = SceneWidgets::MakeText(page, "modelText", "", {-300, 250}, {400, 40});
+    post->yearText = SceneWidgets::MakeText(page, "yearText", "", {-300, 200}, {400, 40});
+    post->milText = SceneWidgets::MakeText(page, "milText", "", {-300, 150}, {400, 40});
+    GameObject* names = SceneWidgets::MakePanel(page, "namePanel", {200, 250}, {500, 60});
+    post->namePanel = names;
+    post->postNameField = Field<InputField>(&names->transform(), "postNameField", {0, 0}, {500, 60});
+    post->postNameField->onValueChanged.AddListener([post](std::string t) { post->UpdatePostName(t); });
+    GameObject* prices = SceneWidgets::MakePanel(page, "sellPricePanel", {200, 150}, {500, 60});
+    post->sellPricePanel = prices;
+    post->postSellPriceField = Field<InputField>(&prices->transform(), "postSellPriceField", {0, 0}, {500, 60});
+    post->addPostButton =
+        SceneWidgets::MakeButton(page, "addPostButton", "Put on sale", {200, 0}, {300, 64}, [post] { post->AddPostButton(); })
+            ->gameObject();
+    post->removePostBttn = SceneWidgets::MakeButton(page, "removePostBttn", "Take off sale", {200, 0}, {300, 64},
+                                                    [post] { post->RemovePostButton(); })
+                               ->gameObject();
+    post->parkText =
+        SceneWidgets::MakeText(page, "parkText", "Park the car at the dealership to put it on sale.", {0, -100}, {900, 40})
+            ->gameObject();
+    post->messageText = SceneWidgets::MakeText(page, "messageText", "", {0, -200}, {900, 40});
+    return post;
+}
+
+void BuildFeedbackPage(Transform* page) {
+    auto* form = page->gameObject()->AddComponent<TabletFeedBacksPanel>();
+    GameObject* send = SceneWidgets::MakePanel(page, "sendPanel", {0, 0}, {1200, 700});
+    Transform* s = &send->transform();
+    form->sendPanel = send;
+    form->feedbackField = Field<InputField>(s, "feedbackField", {0, 200}, {900, 120});
+    form->bugsField = Field<InputField>(s, "bugsField", {0, 50}, {900, 120});
+    form->yes = Field<Toggle>(s, "yes", {-300, -80}, {120, 50});
+    form->no = Field<Toggle>(s, "no", {-150, -80}, {120, 50});
+    form->good = Field<Toggle>(s, "good", {150, -80}, {120, 50});
+    form->bad = Field<Toggle>(s, "bad", {300, -80}, {120, 50});
+    SceneWidgets::MakeButton(s, "sendButton", "Send", {0, -220}, {300, 64}, [form] { form->Send(); });
+    form->sendingPanel = SceneWidgets::MakeText(page, "sendingPanel", "Sending...", {0, -300}, {600, 40})->gameObject();
+    form->thanksPanel = SceneWidgets::MakeText(page, "thanksPanel", "Thank you!", {0, -300}, {600, 40})->gameObject();
+    form->failedText = SceneWidgets::MakeText(page, "failedPanel", "", {0, -300}, {900, 40});
+    form->failedPanel = form->failedText->gameObject();
+}
+
+void BuildTabletScreen(Tablet* tablet) {
+    GameObject* canvas = SceneWidgets::MakeCanvas("TabletCanvas", 5);
+    GameObject* screen = SceneWidgets::MakePanel(&canvas->transform(), "TabletMainPanel", {0, 0}, {1500, 900});
+    auto* opener = screen->AddComponent<PanelOpener>();
+    Transform* sc = &screen->transform();
+    const char* pages[] = {"HomePage", "PostPage", "FeedbackPage"};
+    for (const char* name : pages) opener->panels.push_back(SceneWidgets::MakePanel(sc, name, {0, -50}, {1400, 760}));
+    for (int i = 0; i < 3; ++i) {
+        SceneWidgets::MakeButton(sc, std::string("tab") + std::to_string(i), pages[i], {-450.0f + 300 * i, 400}, {280, 50},
+                                 [opener, i] { opener->OpenPanel(i); });
+    }
+    SceneWidgets::MakeButton(sc, "cameraButton", "Camera", {450, 400}, {280, 50}, [tablet] { tablet->OpenCamera(); });
+    BuildPostPage(&opener->panels[1]->transform());
+    BuildFeedbackPage(&opener->panels[2]->transform());
+    tablet->tabletPanel = screen;
+    tablet->opener = opener;
+
+    GameObject* cam = SceneWidgets::MakePanel(&canvas->transform(), "PhotoCapturer", {0, 0}, {1500, 900});
+    auto* capture = cam->AddComponent<NewPhotoCapturer>();
+    Transform* c = &cam->transform();
+    capture->livePanel = SceneWidgets::MakePanel(c, "livePanel", {0, 0}, {600, 600});
+    SceneWidgets::MakeButton(&capture->livePanel->transform(), "captureButton", "Take photo", {0, -350}, {300, 64},
+                             [tablet] { tablet->Capture(); });
+    capture->photoPanel = SceneWidgets::MakePanel(c, "photoPanel", {0, 0}, {600, 600});
+    SceneWidgets::MakeButton(&capture->photoPanel->transform(), "saveButton", "Save", {-200, -350}, {300, 64},
+                             [tablet] { tablet->SavePhoto(); });
+    SceneWidgets::MakeButton(&capture->photoPanel->transform(), "removeButton", "Discard", {200, -350}, {300, 64},
+                             [tablet] { tablet->RemovePhoto(); });
+    capture->messageText = SceneWidgets::MakeText(c, "messageText", "", {0, 400}, {900, 40});
+    capture->photoPanel->SetActive(false);
+    cam->SetActive(false);
+    tablet->photoCapturer = capture;
+    screen->SetActive(false);
+    AddClickSounds(canvas);
+}
+
+}  // namespace
+
+PlayerInventory* BuildPlayerInventory() {
+    GameObject* root = GameObject::Create("PlayerInventory");
+    auto* inventory = root->AddComponent<PlayerInventory>();
+    for (int id = 0; id < PlayerInventory::kItemCount; ++id) {
+        if (id == PlayerInventory::EmptyHands || id == PlayerInventory::ScrapMetal) {
+            inventory->inventoryList.emplace_back();
+            continue;
+        }
+        GameObject* item = GameObject::Create(kItemNames[id], &root->transform());
+        item->SetActive(false);
+        inventory->inventoryList.emplace_back(item);
+    }
+    for (int id = 0; id < PlayerInventory::kItemCount; ++id) {
+        auto data = std::make_shared<CircleMenuData>();
+        data->id = std::string("inventory_") + kItemNames[id];
+        data->Localize();
+        inventory->menu.slots.push_back({std::move(data), id == PlayerInventory::LockPick});
+    }
+    GameObject* carry = GameObject::Create("TrashParent", &root->transform());
+    carry->SetActive(false);
+    inventory->trashParent = carry;
+    inventory->spongeSkill = SkillData::Shipped().GetSkill("sponge");
+    inventory->carWashMachineSkill = SkillData::Shipped().GetSkill("carWashMachine");
+
+    Tablet* tablet = inventory->inventoryList[PlayerInventory::TabletItem]->AddComponent<Tablet>();
+    inventory->tablet = tablet;
+    BuildTabletScreen(tablet);
+    return inventory;
+}

@@ -1,0 +1,110 @@
+#include "game/trading/tablet.h"
+
+#include "game/frame/event_manager.h"
+#include "game/player/input_manager.h"
+#include "game/player/player_inventory.h"
+#include "game/trading/new_photo_capturer.h"
+#include "game/ui/panel_opener.h"
+#include "platform/core/game_object.h"
+
+namespace {
+
+void Mode(InputManager_InputType type, bool cursor) {
+    if (InputManager* input = InputManager::Instance) input->EnableInput(type);
+    EventManager::UIEvents.OpenCursor.Invoke(cursor);
+}
+
+void CloseInventoryItem() {
+    if (PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke()) inventory->ClosingItem();
+}
+
+}  // namespace
+
+void Tablet::Setup() {
+    if (isSetup) return;
+    isSetup = true;
+    if (tabletPanel && !opener) opener = tabletPanel->GetComponent<PanelOpener>();
+    ShowScreen(gameObject()->activeInHierarchy());
+}
+
+void Tablet::ShowScreen(bool shown) {
+    if (GameObject* screen = tabletPanel.get()) screen->SetActive(shown);
+    if (GameObject* info = tabletInfoPanel.get()) info->SetActive(shown);
+}
+
+void Tablet::OnEnable() {
+    Mode(InputManager_InputType::Tablet, true);
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(false);
+    ShowScreen(true);
+}
+
+void Tablet::OnDisable() {
+    isCameraOpen = cameraLiveMode = cameraPhotoMode = false;
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(false);
+    ShowScreen(false);
+}
+
+void Tablet::OpenCamera() {
+    isCameraOpen = true;
+    ShowScreen(false);
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(true);
+    CameraLiveMode();
+}
+
+void Tablet::CameraLiveMode() {
+    cameraLiveMode = true;
+    cameraPhotoMode = false;
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->OpenLivePanel();
+    Mode(InputManager_InputType::Player, false);  // the player aims by looking
+}
+
+void Tablet::CameraPhotoMode() {
+    cameraLiveMode = false;
+    cameraPhotoMode = true;
+    Mode(InputManager_InputType::Tablet, true);
+}
+
+void Tablet::Capture() {
+    if (!isCameraOpen || !cameraLiveMode) return;
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->Capture();
+    CameraPhotoMode();
+}
+
+void Tablet::SavePhoto() {
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->SavePhoto();
+    CameraLiveMode();
+}
+
+void Tablet::RemovePhoto() {
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->RemovePhoto();
+    CameraLiveMode();
+}
+
+void Tablet::CloseCamera() {
+    isCameraOpen = cameraLiveMode = cameraPhotoMode = false;
+    ShowScreen(true);
+    Mode(InputManager_InputType::Tablet, true);
+    if (PanelOpener* pages = opener.get()) pages->OpenPanel(0);
+    if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(false);
+}
+
+void Tablet::Back() {
+    if (isCameraOpen) {
+        if (cameraLiveMode) CloseCamera();
+        else CameraLiveMode();
+        return;
+    }
+    if (PanelOpener* pages = opener.get(); pages && pages->lastID != 0) {
+        pages->OpenPanel(0);
+        return;
+    }
+    SetClose();
+}
+
+void Tablet::SetClose() {
+    isCameraOpen = false;
+    CloseInventoryItem();
+    Mode(InputManager_InputType::Player, false);
+}
+
+void Tablet::Hide() { SetClose(); }
