@@ -25,18 +25,16 @@ public:
     Car* car;
 };
 
-// A car camera as the driving manager hands it out.
-struct CarCam {
-    GameObject* cam = nullptr;
-    bool inside = false;  // a camera inside the car shows the dashboard and hides the driver's head
-};
+// A car camera as the driving manager hands it out (game/player/car_cam.h); its isOutCam says
+// whether it looks from outside (an inside one shows the dashboard and hides the driver's head).
+class CarCam;
 
 struct CarSeams {
     // The driving manager: the driven car, its cameras.
     static inline Seam<void(Car*)> registerCar{"CarSeams::registerCar"};
     static inline Seam<void(Car*)> deRegisterCar{"CarSeams::deRegisterCar"};
-    static inline Seam<CarCam(Car*)> startCam{"CarSeams::startCam"};
-    static inline Seam<CarCam(Car*)> nextCam{"CarSeams::nextCam"};
+    static inline Seam<CarCam*(Car*)> startCam{"CarSeams::startCam"};
+    static inline Seam<CarCam*(Car*)> nextCam{"CarSeams::nextCam"};
     // The private seller standing at a car.
     static inline Seam<void(Car*)> initSeller{"CarSeams::initSeller"};
     static inline Seam<void(Car*, bool talking)> sellerTalking{"CarSeams::sellerTalking"};

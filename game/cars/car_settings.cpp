@@ -2,6 +2,7 @@
 
 #include "game/cars/car.h"
 #include "game/frame/tq_helper.h"
+#include "game/player/car_cam.h"
 #include "platform/core/game_object.h"
 #include "platform/render/renderer.h"
 #include "platform/vehicle/dvk_dashboard_objects.h"
@@ -100,9 +101,10 @@ void CarSettings::ChangeCamera() {
     UpdateCam(CarSeams::nextCam(car));
 }
 
-void CarSettings::UpdateCam(const CarCam& cam) {
-    if (driverHead) driverHead->transform().setLocalScale(glm::vec3(cam.inside ? 0.0f : 1.0f));
-    if (car && car->dvkDashboard) car->dvkDashboard->setEnabled(cam.inside);
+void CarSettings::UpdateCam(const CarCam* cam) {
+    const bool inside = cam && !cam->isOutCam;
+    if (driverHead) driverHead->transform().setLocalScale(glm::vec3(inside ? 0.0f : 1.0f));
+    if (car && car->dvkDashboard) car->dvkDashboard->setEnabled(inside);
 }
 
 void CarSettings::ApplyRecordColour() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/cars/car_base_helper.h"
+#include "game/frame/game_layers.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -22,7 +23,8 @@ public:
         float camDistance = 5;
     };
 
-    static constexpr int kInteractLayer = 8;
+    static constexpr int kInteractLayer = GameLayers::kInteract;
+    static constexpr int kCarTriggerLayer = GameLayers::kCarTrigger;
 
     Car* car = nullptr;
     Cameras cameras;
@@ -55,7 +57,7 @@ public:
     void EnterCar();
     void ExitCar();
     void ChangeCamera();
-    void UpdateCam(const CarCam& cam);
+    void UpdateCam(const CarCam* cam);  // none: as seen from outside
     // "_Color" of the paint renderers from the record's colour (the factory colour when unpainted).
     void ApplyRecordColour();
 };

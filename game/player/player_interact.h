@@ -24,7 +24,7 @@ public:
 
     InputReader* input = &InputReader::Shared();
     int interactLayer = Physics::kAllLayers;  // the ray's layers
-    int carLayer = 0;                         // not used by the ray
+    int carLayer = 0;                         // the car-trigger layer, left out of the ray
     Ref<GameObject> crossHair;
     float bigCross = 1.5f;
     float smallCross = 1;

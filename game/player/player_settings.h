@@ -17,7 +17,7 @@ struct PlayerSettings {
         float mass = 1;  // the jump's push is sized for this
         float stepOffset = 0.3f;
         float maxSlopeAngle = 50;
-        int layer = 8;  // the player's own layer, left out of its interaction ray
+        int layer = 3;  // the player's own layer, left out of its interaction ray
         float eyeHeight = 1.6f;
 
         template <class V>

@@ -1,5 +1,6 @@
 #include "game/player/player_template.h"
 
+#include "game/frame/game_layers.h"
 #include "game/player/first_person_audio.h"
 #include "game/player/first_person_look.h"
 #include "game/player/first_person_movement.h"
@@ -77,7 +78,9 @@ void PlayerTemplate::Build(GameObject& root, const PlayerSettings& s, const Foot
     bob->_controller = body;
 
     auto* interact = root.AddComponent<PlayerInteract>();
-    interact->interactLayer = Physics::kAllLayers & ~(1 << s.body.layer);
+    // Its own body, and the volumes that only say which car stands where, never hide a target.
+    interact->carLayer = GameLayers::kCarTrigger;
+    interact->interactLayer = Physics::kAllLayers & ~(1 << s.body.layer) & ~(1 << GameLayers::kCarTrigger);
     interact->bigCross = s.interact.bigCross;
     interact->smallCross = s.interact.smallCross;
 

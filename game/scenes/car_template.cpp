@@ -197,13 +197,15 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     GameObject* thiefDoor = Trigger(root, "ThiefDoor", {halfW + 0.1f, belt, driverZ + 0.3f}, doorTrigger, false);
     const glm::vec3 around{0, (sill + roof) / 2, 0};
     GameObject* carTrigger = Trigger(root, "CarTrigger", around, {shape.width + 0.1f, roof - sill, shape.length + 0.1f}, false);
+    carTrigger->layer = CarSettings::kCarTriggerLayer;  // the interaction ray passes it
     GameObject* menuTrigger = Trigger(root, "RightClickTrigger", around,
                                       {shape.width + 0.05f, roof - sill + 0.1f, shape.length + 0.05f}, false);
 
     // Where cameras and the player go.
     GameObject* cams = Child(root, "Cameras", {0, 0, 0});
     GameObject* hood = Child(*cams, "HoodCam", {seatX, driverY + 0.7f, driverZ + 0.25f});
-    GameObject* tps = Child(*cams, "TpsCam", {0, roof + 1.3f, -halfL - 3.9f});
+    // The orbit camera turns round this point above the cabin.
+    GameObject* tps = Child(*cams, "TpsCam", {0, roof + 0.3f, shape.cabinOffset});
     GameObject* buy = Child(*cams, "BuyCam", {-halfW - 3.1f, 1.5f, halfL + 1.4f});
     GameObject* exitPoint = Child(root, "ExitPoint", {-beside + 0.1f, 0, driverZ + 0.4f});
 

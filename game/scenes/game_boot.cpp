@@ -3,6 +3,7 @@
 #include "platform/core/scene_manager.h"
 
 #include "game/cars/car_body_shapes.h"
+#include "game/cars/car_driving_links.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/save_manager.h"
 #include "game/player/input_reader.h"
@@ -44,6 +45,7 @@ bool BootGame() {
     PlayerTemplate::Register();
     RegisterCarTemplates(CarsData::Shipped());
     LinkVehiclesToGame();
+    LinkCarDriving();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);

@@ -14,6 +14,7 @@
 #include "platform/widgets/text.h"
 
 #include "game/business/office_area.h"
+#include "game/scenes/car_driving_rig.h"
 #include "game/business/office_obj.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/auto_save_system.h"
@@ -215,6 +216,9 @@ void BuildTownScene() {
         Templates::Instantiate(PlayerTemplate::kName, start->transform().position(), start->transform().rotation());
     else
         Templates::Instantiate(PlayerTemplate::kName);
+
+    // The car the player drives, its cameras and buttons.
+    BuildCarManager();
 
     // Control modes: the saver holds the player in Sleep while loading, through this.
     GameObject::Create("InputManager")->AddComponent<InputManager>();

@@ -68,7 +68,7 @@ RepairArea* BuildRepairBay(const TownLayout::Point& anchor, const ServiceAreasDa
     // On the layer of the cars' own triggers, which the player's interaction ray leaves out: the
     // bay's volume must not hide the car standing in it.
     GameObject* trigger = Child(root, "CarTrigger", {0, 2.5f, 0});
-    trigger->layer = CarSettings::kInteractLayer;
+    trigger->layer = CarSettings::kCarTriggerLayer;
     BoxCollider* volume = trigger->AddComponent<BoxCollider>();
     volume->isTrigger = true;
     volume->size = {3.4f, 5.0f, 6.0f};

@@ -1,5 +1,7 @@
 #include "game/player/player_interact.h"
 
+#include "game/frame/game_layers.h"
+
 #include <ostream>
 
 #include "player_scene.h"
@@ -49,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PromptCase{"three_metres_ahead", 3, 0, false, true, true},
                       PromptCase{"five_and_a_half_metres_ahead", 5.5f, 0, false, true, false},
                       PromptCase{"a_trigger_counts", 3, 0, true, true, true},
-                      PromptCase{"on_the_players_own_layer", 3, 8, false, true, false},
+                      PromptCase{"on_the_players_own_layer", 3, GameLayers::kPlayerBody, false, true, false},
+                      // Car doors and menus are looked at; car and bay volumes are seen through.
+                      PromptCase{"a_car_door_trigger", 3, GameLayers::kInteract, true, true, true},
+                      PromptCase{"behind_a_car_trigger_volume", 3, GameLayers::kCarTrigger, true, true, false},
                       PromptCase{"not_usable_now", 3, 0, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

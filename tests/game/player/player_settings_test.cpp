@@ -1,5 +1,7 @@
 #include "game/player/player_settings.h"
 
+#include "game/frame/game_layers.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,7 +73,7 @@ TEST_F(PlayerSettingsFileTest, BadFilesSayWhatIsWrongAndKeepTheDefaults) {
     PlayerSettings s = PlayerSettings::Load(file_);
     EXPECT_FLOAT_EQ(s.movement.speed, 7);
     EXPECT_FLOAT_EQ(s.movement.runSpeed, 9) << "missing fields keep their defaults";
-    EXPECT_EQ(s.body.layer, 8);
+    EXPECT_EQ(s.body.layer, GameLayers::kPlayerBody);
     EXPECT_TRUE(Log::Contains("body.layer 40 is not a layer"));
 
     Write("{ not json");

@@ -107,7 +107,7 @@ TEST_F(VehicleLinksTest, TheGearboxSwitchOfTheSettingsPanelDecidesWhetherTheCarS
         GetIn(car);
         DVK_CarControllerV3& dvk = *car->dvkController;
         ASSERT_TRUE(dvk.engineRunning);
-        dvk.gas = 1;
+        RawInput::Feed({InputEvent::Kind::KeyDown, "w"});  // the driving manager hands the pedal on
         int highestGear = 0;
         float highestRpm = 0;
         for (int second = 0; second < 8; ++second) {
@@ -122,6 +122,7 @@ TEST_F(VehicleLinksTest, TheGearboxSwitchOfTheSettingsPanelDecidesWhetherTheCarS
             EXPECT_GE(highestRpm, 0.97f * dvk.maxEngineRPM);
             EXPECT_TRUE(dvk.iWantUpGear);
         }
+        RawInput::Feed({InputEvent::Kind::KeyUp, "w"});
         car->carInputController->ExitCar();
         car->DestroyCar();
         Seconds(0.1);
@@ -131,8 +132,9 @@ TEST_F(VehicleLinksTest, TheGearboxSwitchOfTheSettingsPanelDecidesWhetherTheCarS
 TEST_F(VehicleLinksTest, RespawnPutsTheDrivenCarAtTheRespawnPointStandingStill) {
     Car* car = DriveOnTheMainRoad();
     ASSERT_NE(car, nullptr);
-    car->dvkController->gas = 1;
+    RawInput::Feed({InputEvent::Kind::KeyDown, "w"});  // the driving manager hands the pedal on
     Seconds(4);
+    RawInput::Feed({InputEvent::Kind::KeyUp, "w"});
     Rigidbody* body = car->GetComponent<Rigidbody>();
     ASSERT_GT(glm::length(body->velocity()), 3.0f);
     GameObject* walker = EventManager::PlayerEvents.Player.get();
