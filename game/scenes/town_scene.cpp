@@ -32,6 +32,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/office_front.h"
 #include "game/scenes/scene_data.h"
+#include "game/scenes/town_car_sources.h"
 #include "game/scenes/town_interface.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
@@ -198,6 +199,7 @@ void BuildTownScene() {
         BuildArea(*area, groups)->AddComponent<OfficeArea>();
     BuildTownEdge(layout, point(TownLayout::kRespawnPoint), groups);
     BuildServiceAreas(layout);
+    BuildTownCarSources(layout);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();
