@@ -10,6 +10,7 @@
 #include "game/player/player_template.h"
 #include "game/scenes/car_template.h"
 #include "game/scenes/game_scenes.h"
+#include "game/trading/car_buying_area.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/vehicle_links.h"
 
@@ -46,6 +47,7 @@ bool BootGame() {
     RegisterCarTemplates(CarsData::Shipped());
     LinkVehiclesToGame();
     LinkCarDriving();
+    CarBuyingArea::LinkToCars();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);

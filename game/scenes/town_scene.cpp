@@ -37,6 +37,7 @@
 #include "game/scenes/trading_interface.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_customers.h"
+#include "game/scenes/town_car_sources.h"
 #include "game/scenes/town_interface.h"
 #include "game/scenes/inventory_items.h"
 #include "game/scenes/town_layout.h"
@@ -204,6 +205,7 @@ void BuildTownScene() {
         BuildArea(*area, groups)->AddComponent<OfficeArea>();
     BuildTownEdge(layout, point(TownLayout::kRespawnPoint), groups);
     BuildServiceAreas(layout);
+    BuildTownCarSources(layout);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();

@@ -337,9 +337,13 @@ void BuildOfficeScreen(Transform* main) {
 
 }  // namespace
 
+CarInformationPanel* BuildCarInfoCard(Transform* parent, glm::vec2 at) { return BuildInfoCard(parent, at); }
+CarDamagePanel* BuildCarDamageDiagram(Transform* parent, glm::vec2 at) { return BuildDamageDiagram(parent, at); }
+
 void BuildTradingInterface(Transform* mainCanvas) {
     RegisterBubble();
     BuildCarSellPanel(mainCanvas);
+    BuildCarBuyInterface(mainCanvas);
     BuildCarPanel(mainCanvas);
     BuildOfficeScreen(mainCanvas);
 }

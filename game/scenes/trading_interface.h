@@ -3,6 +3,10 @@
 // office computer's upgrade and sign pages, built under the interface's main canvas. Also
 // registers the templates they place (the chat bubble).
 
+#include <glm/vec2.hpp>
+
+class CarDamagePanel;
+class CarInformationPanel;
 class Transform;
 
 struct TradingInterface {
@@ -15,3 +19,8 @@ struct TradingInterface {
 };
 
 void BuildTradingInterface(Transform* mainCanvas);
+// The car information card and damage diagram the trading pages share.
+CarInformationPanel* BuildCarInfoCard(Transform* parent, glm::vec2 at);
+CarDamagePanel* BuildCarDamageDiagram(Transform* parent, glm::vec2 at);
+// The talk with a private seller and the inspection report (car_buy_interface.cpp).
+void BuildCarBuyInterface(Transform* mainCanvas);

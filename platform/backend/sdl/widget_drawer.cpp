@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/rich_text.h"
 #include "platform/core/game_object.h"
 #include "platform/input/raw_input.h"
+#include "platform/widgets/book.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -263,11 +264,37 @@ void WidgetDrawer::drawOpenList(ImDrawList& list) {
     }
 }
 
+// A turning page over each book: the leaf folds from the outer edge across to the spine, its
+// back lighter, with a shadow along the fold. Drawn after the pages so it lies on top of them.
+void WidgetDrawer::drawBookTurns(ImDrawList& list) {
+    for (const LaidOutWidget& entry : layout_) {
+        const Book* book = entry.object ? entry.object->GetComponent<Book>() : nullptr;
+        if (!book || !book->enabled() || !book->isTurning()) continue;
+        const Box b = toImGui(entry.rect, screen_);
+        const float t = book->turnProgress(), width = b.max.x - b.min.x;
+        const bool forward = book->turnDirection() > 0;
+        // The fold runs from the outer edge to the spine: the right edge turning forward, the left back.
+        const float fold = forward ? b.max.x - width * t : b.min.x + width * t;
+        const float lift = width * 0.12f * std::sin(t * 3.14159265f);
+        const float outer = forward ? b.max.x : b.min.x;
+        const float leaf = fold + (fold - outer) * 0.35f;  // the turned part lies over the page beside the fold
+        const ImVec2 quad[4] = {ImVec2(fold, b.min.y), ImVec2(leaf, b.min.y - lift), ImVec2(leaf, b.max.y - lift),
+                                ImVec2(fold, b.max.y)};
+        list.AddConvexPolyFilled(quad, 4, col({0.96f, 0.94f, 0.88f, 1}, entry.alpha));
+        list.AddPolyline(quad, 4, col({0.55f, 0.5f, 0.42f, 1}, entry.alpha), ImDrawFlags_Closed, 1.5f);
+        const float shadow = forward ? -10.0f : 10.0f;
+        list.AddRectFilledMultiColor(ImVec2(std::min(fold, fold + shadow), b.min.y), ImVec2(std::max(fold, fold + shadow), b.max.y),
+                                     col({0, 0, 0, forward ? 0.0f : 0.35f}, entry.alpha), col({0, 0, 0, forward ? 0.35f : 0.0f}, entry.alpha),
+                                     col({0, 0, 0, forward ? 0.35f : 0.0f}, entry.alpha), col({0, 0, 0, forward ? 0.0f : 0.35f}, entry.alpha));
+    }
+}
+
 void WidgetDrawer::Draw(ImDrawList& list, glm::vec2 screen, double seconds) {
     screen_ = screen;
     layout_ = RectLayout::Layout(screen);
     for (const LaidOutWidget& entry : layout_)
         if (entry.widget) drawEntry(list, entry, seconds);
+    drawBookTurns(list);
     drawOpenList(list);
 }
 

@@ -27,6 +27,7 @@ public:
 private:
     void drawEntry(ImDrawList& list, const LaidOutWidget& entry, double seconds);
     void drawOpenList(ImDrawList& list);
+    void drawBookTurns(ImDrawList& list);
     void label(ImDrawList& list, const char* utf8, glm::vec2 topLeft, glm::vec2 size, float fontSize, Color color,
                bool centred);
 
