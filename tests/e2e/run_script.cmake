@@ -1,9 +1,21 @@
 # Runs one end-to-end script: the game headless, in a fresh data folder, driven by the script.
 # A script may name the exit code it expects with a line "# expect-exit N" (default 0), and text
 # a file it wrote must hold with lines "# expect-in-file FILE TEXT". It runs in the work folder, so
-# relative files (state FILE) land there.
+# relative files (state FILE) land there. A line "# data-fixture NAME" starts the game on a data
+# folder copied from tests/e2e/fixtures/NAME/ (a save written as the older plain Data/GameSaves.json
+# is read as a player's old save would be, and rewritten in the scrambled form).
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data")
+file(STRINGS "${SCRIPT}" fixture_line REGEX "^# data-fixture [A-Za-z0-9_-]+$")
+if(fixture_line)
+  string(REGEX REPLACE "^# data-fixture ([A-Za-z0-9_-]+)$" "\\1" fixture "${fixture_line}")
+  get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+  set(fixture_dir "${script_dir}/fixtures/${fixture}")
+  if(NOT IS_DIRECTORY "${fixture_dir}")
+    message(FATAL_ERROR "no fixture folder ${fixture_dir}")
+  endif()
+  file(COPY "${fixture_dir}/" DESTINATION "${WORK}/data")
+endif()
 file(STRINGS "${SCRIPT}" expect_line REGEX "^# expect-exit [0-9]+")
 set(expected 0)
 if(expect_line)
