@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -276,12 +278,9 @@ void Office::Save(GameData& gameData) {
     record.towSlotID = towSlotID;
     record.haveEmployee = haveEmployee;
     std::erase_if(allCars, [](const Ref<Car>& c) { return !c; });
+    record.carsData.reserve(allCars.size());
     for (const Ref<Car>& car : allCars) record.carsData.push_back(car->GetSaveData());
-    // Written over what was read, so fields this version does not know are kept.
-    Json merged = gameData.officeData.is_object() ? gameData.officeData : Json::object();
-    const Json written = ToJson(record);
-    for (const auto& [key, value] : written.items()) merged[key] = value;
-    gameData.officeData = std::move(merged);
+    WriteOfficeRecord(record, gameData.officeData);
     Log::Info(TQHelper::Color("Office Saving Done", "green"));
     isWorkingData = false;
 }
@@ -344,13 +343,15 @@ void Office::Load(GameData& gameData) {
     isWorkingData = false;
 }
 
-bool Office::FreeParkingSpot(ParkingSpot& spot) const {
-    for (const ParkingSpot& candidate : parkingSpots) {
-        const bool taken = std::any_of(allCars.begin(), allCars.end(), [&](const Ref<Car>& c) {
-            return c && glm::length(c->transform().position() - candidate.position) < kSpotTaken;
-        });
-        if (!taken) {
-            spot = candidate;
+void Office::MarkSpotsTaken(const glm::vec3& carPosition, std::vector<bool>& taken) const {
+    for (std::size_t i = 0; i < parkingSpots.size(); ++i)
+        if (glm::length(carPosition - parkingSpots[i].position) < kSpotTaken) taken[i] = true;
+}
+
+bool Office::FreeParkingSpot(const std::vector<bool>& taken, ParkingSpot& spot) const {
+    for (std::size_t i = 0; i < parkingSpots.size(); ++i) {
+        if (!taken[i]) {
+            spot = parkingSpots[i];
             return true;
         }
     }
@@ -360,6 +361,16 @@ bool Office::FreeParkingSpot(ParkingSpot& spot) const {
 void Office::CreateLoadCars() {
     Log::Info("Loading My Cars");
     const CarCreator* creator = CarsData::Shipped().carCreator;
+    // Kept up to date as cars arrive rather than searched for each car: a lot of hundreds of cars
+    // would otherwise cost cars times cars.
+    std::unordered_set<const Car*> owned;
+    std::vector<bool> spotTaken(parkingSpots.size(), false);
+    for (const Ref<Car>& c : allCars) {
+        if (!c) continue;
+        owned.insert(c.get());
+        MarkSpotsTaken(c->transform().position(), spotTaken);
+    }
+    allCars.reserve(allCars.size() + data.carsData.size());
     for (const CarSaveDatabase::CarSaveDatas& record : data.carsData) {
         std::optional<CarData> loaded;
         if (creator) loaded = creator->GetLoadData(record);
@@ -371,7 +382,7 @@ void Office::CreateLoadCars() {
         glm::quat rotation(glm::radians(record.rot));
         // A car saved without a place (an old or damaged save) goes to a free parking spot.
         ParkingSpot spot;
-        if (position == glm::vec3(0.0f) && FreeParkingSpot(spot)) {
+        if (position == glm::vec3(0.0f) && FreeParkingSpot(spotTaken, spot)) {
             position = spot.position;
             rotation = glm::quat(glm::radians(glm::vec3(0, spot.rotationY, 0)));
         }
@@ -385,8 +396,9 @@ void Office::CreateLoadCars() {
             Log::Info("office car üretemedi-oyunu patlatmaz");
             continue;
         }
-        if (!Owns(car)) allCars.push_back(car);  // no experience for a restored car
+        if (owned.insert(car).second) allCars.push_back(car);  // no experience for a restored car
         car->carLoadController->Load(std::move(*loaded));
+        MarkSpotsTaken(car->transform().position(), spotTaken);
     }
     Log::Info("Loading my cars! is done");
     Log::Info("Office loading done");

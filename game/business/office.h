@@ -172,7 +172,9 @@ private:
     void DailyStep();
     void ClampLevels();
     // Where a car without a saved place stands: the first parking spot no owned car is near.
-    bool FreeParkingSpot(ParkingSpot& spot) const;
+    bool FreeParkingSpot(const std::vector<bool>& taken, ParkingSpot& spot) const;
+    // Marks the parking spots a car standing there is near.
+    void MarkSpotsTaken(const glm::vec3& carPosition, std::vector<bool>& taken) const;
 
     Localization::ListenerId languageListener_{};
     bool listening_ = false;

@@ -4,3 +4,8 @@
 #include "platform/core/json.h"
 
 Json DefaultOfficeData() { return ToJson(Office_OfficeSaveData{}); }
+
+void WriteOfficeRecord(const Office_OfficeSaveData& record, Json& officeData) {
+    // Over the last save's JSON: the cars mostly keep their shape, so little is allocated or freed.
+    ToJsonOver(record, officeData);
+}

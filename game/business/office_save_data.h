@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/cars/car_save_database.h"
+#include "platform/core/json.h"
 
 struct Office_OfficeSaveData {
     std::string officeName = "torvane";
@@ -32,3 +33,7 @@ struct Office_OfficeSaveData {
         v("carsData", carsData);
     }
 };
+
+// Writes the record into the saved office JSON over what was read there, so fields this version
+// does not know are kept (anything but an object there is replaced).
+void WriteOfficeRecord(const Office_OfficeSaveData& record, Json& officeData);

@@ -1,7 +1,10 @@
 #include "game/frame/save_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "game/frame/event_manager.h"
 #include "game/frame/tq_helper.h"
@@ -17,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string g_key;  // the scrambling key in use; empty until loaded
+std::size_t g_lastSaveSize = 0;  // the next save is about as long
 
 std::string Milestone(std::string_view text) { return TQHelper::Color(TQHelper::Bold(text), "green"); }
 
@@ -48,9 +52,11 @@ std::optional<std::string> ReadSave(const fs::path& file, std::string& error) {
         error = "the save file is empty";
         return std::nullopt;
     }
-    std::optional<std::string> text = SaveManager::LockFile(*bytes);
-    if (!text) error = "the save file is not valid UTF-8";
-    return text;
+    if (!SaveManager::LockFileInPlace(*bytes)) {
+        error = "the save file is not valid UTF-8";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool ReadRecord(const fs::path& file, GameData& data, std::string& error) {
@@ -117,10 +123,17 @@ std::u16string SaveManager::LockFile(std::u16string_view text) {
     return out;
 }
 
-// Utf16ToUtf8(LockFile(Utf8ToUtf16(utf8))) in one pass, without the UTF-16 copy.
 std::optional<std::string> SaveManager::LockFile(std::string_view utf8) {
+    std::string out(utf8);
+    if (!LockFileInPlace(out)) return std::nullopt;
+    return out;
+}
+
+// Utf16ToUtf8(LockFile(Utf8ToUtf16(utf8))) in one pass over the text itself: a scrambled
+// character has the byte length of the original (see the header), so it is written where it was.
+bool SaveManager::LockFileInPlace(std::string& utf8) {
     const std::string& key = Key();
-    if (key.empty()) return std::string(utf8);
+    if (key.empty()) return true;
     const std::size_t n = key.size();
     std::size_t k = 0;  // key digit of the next code unit
     auto next = [&]() -> char32_t {
@@ -129,18 +142,40 @@ std::optional<std::string> SaveManager::LockFile(std::string_view utf8) {
         return d;
     };
 
-    std::string out(utf8.size(), '\0');
-    char* o = out.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const auto* end = p + utf8.size();
+    // Eight plain characters at a time (most of a JSON text): the key repeated from each digit.
+    std::vector<std::uint64_t> eight(n);
+    for (std::size_t from = 0; from < n; ++from) {
+        unsigned char digits[8];
+        for (std::size_t j = 0; j < 8; ++j) digits[j] = static_cast<unsigned char>(key[(from + j) % n]);
+        std::memcpy(&eight[from], digits, 8);
+    }
+    const std::size_t eightStep = 8 % n;
+
+    std::string encoded;  // one character; short enough to need no allocation
+    auto* p = reinterpret_cast<unsigned char*>(utf8.data());
+    auto* const end = p + utf8.size();
     while (p != end) {
-        if (*p < 0x80) {  // most of a JSON text
-            *o++ = static_cast<char>(*p++ ^ next());
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                word ^= eight[k];
+                std::memcpy(p, &word, 8);
+                p += 8;
+                k += eightStep;
+                if (k >= n) k -= n;
+                continue;
+            }
+        }
+        if (*p < 0x80) {
+            *p = static_cast<unsigned char>(*p ^ next());
+            ++p;
             continue;
         }
-        const auto* start = p;
+        unsigned char* const start = p;
+        const unsigned char* read = p;
         char32_t cp;
-        if (!Utf8DecodeOne(p, end, cp)) return std::nullopt;
+        if (!Utf8DecodeOne(read, static_cast<const unsigned char*>(end), cp)) return false;
         if (cp < 0x10000) {
             cp ^= next();
         } else {
@@ -150,13 +185,12 @@ std::optional<std::string> SaveManager::LockFile(std::string_view utf8) {
             low ^= next();
             cp = 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
         }
-        // The scrambled character has the byte length of the original (see the header).
-        std::string encoded;
+        encoded.clear();
         Utf8Append(cp, encoded);
-        if (encoded.size() != static_cast<std::size_t>(p - start)) return std::nullopt;
-        o = std::copy(encoded.begin(), encoded.end(), o);
+        if (encoded.size() != static_cast<std::size_t>(read - start)) return false;
+        p = std::copy(encoded.begin(), encoded.end(), start);
     }
-    return out;
+    return true;
 }
 
 std::optional<std::u16string> SaveManager::Utf8ToUtf16(std::string_view utf8) {
@@ -200,14 +234,15 @@ bool SaveManager::SaveSteamCloud(const GameData& data) {
         Log::Error("ERROR : Saving Steam Data failed: no usable save key, " + save.string() + " was not written");
         return false;
     }
-    // Dump writes valid UTF-8 whatever the strings hold, so scrambling cannot fail here.
-    std::optional<std::string> scrambled = LockFile(Dump(ToJson(data), 4));
-    if (!scrambled || !Files::CreateFolder(EventManager::GetGameSavePath())) {
+    // The text is valid UTF-8 whatever the strings hold, so scrambling cannot fail here.
+    std::string scrambled = ToJsonText(data, 4, g_lastSaveSize + g_lastSaveSize / 8);
+    g_lastSaveSize = scrambled.size();
+    if (!LockFileInPlace(scrambled) || !Files::CreateFolder(EventManager::GetGameSavePath())) {
         Log::Error("ERROR : Saving Steam Data failed: " + save.string() + " was not written");
         return false;
     }
     // The backup takes the previous save only once the new one is whole on disk.
-    if (!Files::WriteAll(save, *scrambled, BackupPath())) {
+    if (!Files::WriteAll(save, scrambled, BackupPath())) {
         Log::Error("ERROR : Saving Steam Data failed: " + save.string() + " was not written");
         return false;
     }

@@ -57,6 +57,9 @@ public:
     static std::u16string LockFile(std::u16string_view text);
     // The same on UTF-8 text (what the file holds); nothing when `utf8` is not valid UTF-8.
     static std::optional<std::string> LockFile(std::string_view utf8);
+    // The same where the text lies (the length does not change); false when it is not valid
+    // UTF-8, the text then partly scrambled.
+    static bool LockFileInPlace(std::string& utf8);
 
     // Strict: overlong forms, encoded surrogates, code points past U+10FFFF and cut sequences fail.
     static std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);

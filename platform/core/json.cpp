@@ -1,5 +1,6 @@
 #include "platform/core/json.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -107,30 +108,82 @@ void JsonReportReadFailure(const char* what, std::string* error) {
     if (error) *error = what;
 }
 
+void JsonReportWriteFailure(const char* what) { Log::Error(std::string("Json: could not write: ") + what); }
+
 std::string Dump(const Json& j, int indent) {
     try {
         return j.dump(indent, ' ', false, Json::error_handler_t::replace);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Json: could not write: ") + e.what());
+        JsonReportWriteFailure(e.what());
         return "null";
     }
 }
 
+// nlohmann's own serializer (what Json::dump uses), so that values come out exactly as dump()
+// writes them; it appends to the text unbuffered, so the writer's own characters can go between.
+struct JsonTextWriter::Output {
+    explicit Output(std::string& out)
+        : serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ', Json::error_handler_t::replace) {}
+    nlohmann::detail::serializer<Json> serializer;
+};
+
+JsonTextWriter::JsonTextWriter(std::string& out, int indent) : out_(out), output_(std::make_unique<Output>(out)), indent_(indent) {}
+
+JsonTextWriter::~JsonTextWriter() = default;
+
+// The layout of dump(): {"a":1,"b":2} without an indent, else one field a line.
+void JsonTextWriter::Key(std::string_view name) {
+    out_ += empty_ ? '{' : ',';
+    empty_ = false;
+    if (indent_ >= 0) {
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(indent_), ' ');
+    }
+    out_ += '"';
+    out_ += name;
+    out_ += indent_ >= 0 ? "\": " : "\":";
+}
+
+void JsonTextWriter::Value(const Json& value) {
+    const bool pretty = indent_ >= 0;
+    const auto step = static_cast<unsigned>(pretty ? indent_ : 0);
+    output_->serializer.dump(value, pretty, false, step, step);
+}
+
+void JsonTextWriter::Close() {
+    if (empty_) {
+        out_ += "{}";
+        return;
+    }
+    if (indent_ >= 0) out_ += '\n';
+    out_ += '}';
+}
+
 bool JsonNestedDeeperThan(std::string_view text, int maxDepth) {
+    // What each byte is to the scan; most are nothing and are passed over in a tight loop.
+    enum : unsigned char { kOther, kQuote, kOpen, kClose };
+    static constexpr std::array<unsigned char, 256> kKind = [] {
+        std::array<unsigned char, 256> kind{};
+        kind['"'] = kQuote;
+        kind['['] = kind['{'] = kOpen;
+        kind[']'] = kind['}'] = kClose;
+        return kind;
+    }();
     int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p != end) {
+        const unsigned char kind = kKind[*p++];
+        if (kind == kOther) continue;
+        if (kind == kQuote) {  // to the closing quote, over escaped characters
+            while (p != end) {
+                const unsigned char c = *p++;
+                if (c == '"') break;
+                if (c == '\\' && p != end) ++p;
+            }
+        } else if (kind == kOpen) {
             if (++depth > maxDepth) return true;
-        } else if (c == ']' || c == '}') {
+        } else {
             --depth;
         }
     }

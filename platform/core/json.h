@@ -12,6 +12,7 @@
 // ({"x","y","z","w"}), std::map<std::string, T>, and Json itself (carried as it stands).
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ template <class T> void FromJson(const Json& j, T& record, std::string_view sour
 
 // Never throws: invalid UTF-8 in strings is written as U+FFFD.
 std::string Dump(const Json& j, int indent = -1);
+// Logs what stopped a write (out of memory); the text written is then "null", as Dump gives.
+void JsonReportWriteFailure(const char* what);
 
 // What ParseJson accepts. Copying, writing and comparing JSON recurse once per level of nesting,
 // so a deeper text would overflow the stack; a bigger one costs many times its size in memory.
@@ -46,8 +49,67 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error = nullpt
 // True when `text` opens more than `maxDepth` arrays or objects inside each other.
 bool JsonNestedDeeperThan(std::string_view text, int maxDepth);
 
-template <class T> std::string ToJsonText(const T& record, int indent = -1) {
-    return Dump(ToJson(record), indent);
+// Writes the record's fields into `object` (made an object if it is not one) as ToJson writes them:
+// a field it holds already is written over in place, reusing the nodes of the same shape, a new one
+// is added at the end, and keys the record does not know stay where they are.
+template <class T> void ToJsonOver(const T& record, Json& object) {
+    if (!object.is_object()) object = Json::object();
+    const JsonPath root;
+    auto merge = [&](std::string_view name, const auto& value) {
+        JsonWriteOver(value, object[std::string(name)], JsonPath{&root, name});
+    };
+    const_cast<T&>(record).Fields(merge);  // only read
+}
+
+// Writes the text of a record one field at a time: the same text as Dump(ToJson(record), indent),
+// but a field that is Json itself (a carried sub-record, possibly large) is written where it lies
+// instead of being copied into a whole tree first. Field names are plain identifiers.
+class JsonTextWriter {
+public:
+    JsonTextWriter(std::string& out, int indent);
+    ~JsonTextWriter();
+    JsonTextWriter(const JsonTextWriter&) = delete;
+    JsonTextWriter& operator=(const JsonTextWriter&) = delete;
+
+    template <class T> void operator()(std::string_view name, const T& value) {
+        Key(name);
+        if constexpr (std::is_same_v<T, Json>) {
+            Value(value);
+        } else {
+            const JsonPath root;
+            Value(JsonWriteValue(value, JsonPath{&root, name}));
+        }
+    }
+    void Close();  // after the last field
+
+private:
+    void Key(std::string_view name);
+    void Value(const Json& value);
+
+    struct Output;
+    std::string& out_;
+    std::unique_ptr<Output> output_;
+    int indent_;
+    bool empty_ = true;
+};
+
+// `expectedSize` (when known, as the last save's size) saves growing the text step by step.
+template <class T> std::string ToJsonText(const T& record, int indent = -1, std::size_t expectedSize = 0) {
+    if constexpr (JsonRecord<T>) {
+        std::string text;
+        try {
+            text.reserve(expectedSize);
+            JsonTextWriter writer(text, indent);
+            const_cast<T&>(record).Fields(writer);  // the writer only reads
+            writer.Close();
+            return text;
+        } catch (const std::exception& e) {
+            JsonReportWriteFailure(e.what());
+            return "null";
+        }
+    } else {
+        return Dump(ToJson(record), indent);
+    }
 }
 
 // False (with `error`) when the text is not JSON or its top level is not the kind `T` needs
@@ -78,7 +140,17 @@ template <class T> bool FromJsonText(std::string_view text, T& record, std::stri
     if (!j) return false;
     try {
         JsonMismatchScope mismatches;
-        if (JsonReadValue(*j, record)) {
+        bool read = false;
+        if constexpr (JsonRecord<T>) {
+            if (j->is_object()) {
+                JsonTakingReader reader(j->template get_ref<Json::object_t&>());
+                record.Fields(reader);
+                read = true;
+            }
+        } else {
+            read = JsonReadValue(*j, record);
+        }
+        if (read) {
             JsonReportMismatches(mismatches, source);
             return true;
         }

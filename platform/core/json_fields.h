@@ -42,6 +42,9 @@ bool FloatFromJson(const Json& j, float& out);
 void JsonWarnNonFinite(const JsonPath& path);
 
 template <class T> Json JsonWriteValue(const T& value, const JsonPath& path);
+// Gives `out` what JsonWriteValue(value) gives, reusing the nodes `out` already holds where their
+// shape matches (the same record written over its last writing allocates almost nothing).
+template <class T> void JsonWriteOver(const T& value, Json& out, const JsonPath& path);
 template <class T> bool JsonReadValue(const Json& j, T& value, const JsonPath& path = JsonPath{});
 
 // A value present but unusable for its field (wrong kind, a fraction or a number out of range for
@@ -81,6 +84,40 @@ private:
     const JsonPath& path_;
 };
 
+// Counts a record's fields, so that its object is allocated once.
+struct JsonFieldCounter {
+    std::size_t count = 0;
+    template <class T> void operator()(std::string_view, const T&) { ++count; }
+};
+
+// Passed to Fields() by JsonWriteOver: writes each field over the one at its place in the object;
+// from the first field that is not where it should be on, the rest are written anew.
+class JsonOverWriter {
+public:
+    JsonOverWriter(Json::object_t& object, const JsonPath& path) : object_(object), path_(path) {}
+
+    template <class T> void operator()(std::string_view name, const T& value) {
+        const JsonPath here{&path_, name};
+        const auto at = object_.begin() + static_cast<std::ptrdiff_t>(next_);
+        if (next_ < object_.size() && at->first == name) {
+            JsonWriteOver(value, at->second, here);
+        } else {
+            if (next_ < object_.size()) object_.erase(at, object_.end());
+            object_.emplace_back(std::string(name), JsonWriteValue(value, here));
+        }
+        ++next_;
+    }
+    // After the last field: what the object held beyond the record's fields goes.
+    void Finish() {
+        if (next_ < object_.size()) object_.erase(object_.begin() + static_cast<std::ptrdiff_t>(next_), object_.end());
+    }
+
+private:
+    Json::object_t& object_;
+    const JsonPath& path_;
+    std::size_t next_ = 0;
+};
+
 // Passed to Fields() by FromJson: each field present with a usable value is set, the rest are left.
 class JsonReader {
 public:
@@ -93,7 +130,6 @@ public:
         }
     }
 
-private:
     // Fields usually come in the order they were written: try the next one before searching.
     const Json* Find(std::string_view name) {
         auto begin = object_.begin(), end = object_.end();
@@ -111,9 +147,30 @@ private:
         return nullptr;
     }
 
+private:
     const Json::object_t& object_;
     const JsonPath& path_;
     std::size_t next_ = 0;
+};
+
+// Reads the top level of a tree that is thrown away afterwards: a field that is Json itself takes
+// its value out of the tree instead of copying it (a carried sub-record can be most of a save).
+class JsonTakingReader {
+public:
+    explicit JsonTakingReader(Json::object_t& object) : reader_(object, root_) {}
+
+    template <class T> void operator()(std::string_view name, T& value) {
+        if constexpr (std::is_same_v<T, Json>) {
+            // The tree is not const (see the constructor); the reader only hands out const views.
+            if (const Json* j = reader_.Find(name)) value = std::move(const_cast<Json&>(*j));
+        } else {
+            reader_(name, value);
+        }
+    }
+
+private:
+    JsonPath root_;
+    JsonReader reader_;
 };
 
 template <class T>
@@ -198,6 +255,9 @@ template <class T> Json JsonWriteValue(const T& value, const JsonPath& path) {
         return value;
     } else if constexpr (JsonRecord<T>) {
         Json object = Json::object();
+        JsonFieldCounter counter;
+        const_cast<T&>(value).Fields(counter);
+        object.template get_ref<Json::object_t&>().reserve(counter.count);
         JsonWriter writer(object, path);
         // Fields() is one template for reading and writing, hence not const; the writer only reads.
         const_cast<T&>(value).Fields(writer);
@@ -234,6 +294,36 @@ template <class T> Json JsonWriteValue(const T& value, const JsonPath& path) {
         return object;
     } else {
         static_assert(kJsonUnsupported<T>, "this field type cannot be written as JSON");
+    }
+}
+
+template <class T> void JsonWriteOver(const T& value, Json& out, const JsonPath& path) {
+    if constexpr (JsonRecord<T>) {
+        if (!out.is_object()) out = Json::object();
+        JsonOverWriter writer(out.template get_ref<Json::object_t&>(), path);
+        const_cast<T&>(value).Fields(writer);  // the writer only reads
+        writer.Finish();
+    } else if constexpr (JsonIsVector<T>::value || JsonIsArray<T>::value) {
+        if (!out.is_array()) out = Json::array();
+        auto& items = out.template get_ref<Json::array_t&>();
+        items.resize(value.size());
+        std::size_t i = 0;
+        for (const auto& item : value) {
+            JsonWriteOver(item, items[i], JsonPath{&path, {}, i, true});
+            ++i;
+        }
+    } else if constexpr (JsonIsGlmVec<T>::value) {
+        if (!out.is_object()) out = Json::object();
+        JsonOverWriter writer(out.template get_ref<Json::object_t&>(), path);
+        for (glm::length_t i = 0; i < value.length(); ++i) writer(kJsonAxes[i], value[i]);
+        writer.Finish();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (out.is_string())
+            out.template get_ref<std::string&>() = value;
+        else
+            out = value;
+    } else {
+        out = JsonWriteValue(value, path);
     }
 }
 

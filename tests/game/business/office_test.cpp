@@ -143,6 +143,23 @@ TEST_F(OfficeTest, SavedCarsComeBackOwnedAndTheOneOnSaleIsOnSaleAgain) {
     EXPECT_NEAR(record.carsData[0].pos.x, Point("parking_2").x, 0.5f);
 }
 
+TEST_F(OfficeTest, CarsWithoutAPlaceTakeTheFreeParkingSpotsInTurn) {
+    Office::OfficeSaveData seeded;
+    seeded.carsData.push_back(Saved(Model(0), Point("parking_1") + glm::vec3(0, 0.6f, 0), 0));
+    for (int i = 0; i < 4; ++i) seeded.carsData.push_back(Saved(Model(i % 2), glm::vec3(0.0f), 0));
+    const Json office = ToJson(seeded);
+    StartTown(&office);
+
+    const std::vector<Ref<Car>>& cars = TheOffice()->allCars;
+    ASSERT_EQ(cars.size(), 5u);
+    const char* expected[] = {"parking_1", "parking_0", "parking_2", "parking_3"};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_LT(glm::distance(cars[i]->transform().position(), Point(expected[i])), 1.0f) << i;
+    for (const char* spot : expected)
+        EXPECT_GT(glm::distance(cars[4]->transform().position(), Point(spot)), 2.0f)
+            << "no spot is left for the last car: it stays where it was saved";
+}
+
 TEST_F(OfficeTest, SavedLevelsOutsideTheTownAreKeptWithinIt) {
     struct Case {
         int office, tow, wantOffice, wantTow;

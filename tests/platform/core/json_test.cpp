@@ -303,6 +303,92 @@ TEST_F(JsonTest, DumpReplacesInvalidUtf8InsteadOfThrowing) {
     EXPECT_EQ(back.title.substr(0, 4), "bad ");
 }
 
+struct Empty {
+    template <class V> void Fields(V&) {}
+};
+
+struct Wrapper {
+    Json carried = Json::object();
+    std::vector<Part> none;
+    Part part;
+    Empty nothing;
+    std::string note = "n";
+
+    template <class V> void Fields(V& v) {
+        v("carried", carried);
+        v("none", none);
+        v("part", part);
+        v("nothing", nothing);
+        v("note", note);
+    }
+};
+
+// A record's text is written field by field (a carried sub-record where it lies); it must be the
+// text of the whole tree, byte for byte, in both layouts, with the same warnings.
+TEST_F(JsonTest, RecordTextIsTheTextOfItsTree) {
+    Car odd = Changed();
+    odd.title = "bad \xff end \"quoted\"\n";
+    odd.speed = std::numeric_limits<float>::quiet_NaN();
+    odd.parts[1].wear = std::numeric_limits<float>::infinity();
+    odd.owner.reset();
+    odd.extra = nullptr;
+    Wrapper carrying;
+    carrying.carried = Json::parse(R"({"z": [], "a": {}, "cars": [{"n": "ş", "v": [1.5, -2, true]}]})");
+    Wrapper emptyCarried;
+    emptyCarried.carried = Json::array();
+    for (int indent : {-1, 0, 4}) {
+        SCOPED_TRACE(indent);
+        EXPECT_EQ(ToJsonText(Car{}, indent), Dump(ToJson(Car{}), indent));
+        EXPECT_EQ(ToJsonText(Changed(), indent), Dump(ToJson(Changed()), indent));
+        EXPECT_EQ(ToJsonText(odd, indent), Dump(ToJson(odd), indent));
+        EXPECT_EQ(ToJsonText(carrying, indent), Dump(ToJson(carrying), indent));
+        EXPECT_EQ(ToJsonText(emptyCarried, indent), Dump(ToJson(emptyCarried), indent));
+        EXPECT_EQ(ToJsonText(Empty{}, indent), "{}");
+    }
+    Log::ClearCapture();
+    ToJsonText(odd, 4);
+    for (const char* field : {"'speed'", "'parts[1].wear'"}) EXPECT_TRUE(Log::Contains(field)) << field;
+
+    Wrapper back;
+    ASSERT_TRUE(FromJsonText(ToJsonText(carrying, 4), back));
+    EXPECT_EQ(back.carried, carrying.carried) << "the carried record is read back whole";
+}
+
+// Written over an older tree (the last save's), a record gives what writing it afresh and setting
+// its fields over that tree gives: keys it does not know stay in place, everything of its own is
+// as new, whatever shape the older tree had.
+TEST_F(JsonTest, RecordWrittenOverAnOlderTreeIsTheFreshRecordMergedIn) {
+    Car shorter = Changed();
+    shorter.parts.resize(1);
+    shorter.title = "short";
+    Car longer = Changed();
+    longer.parts.push_back(Part{4, 0.3f, "z"});
+    const Json olderTrees[] = {
+        nullptr,
+        Json::array({1, 2}),
+        Json::parse(R"({"unknown": {"k": 1}, "title": 5, "parts": [{"name": "q", "id": "x", "more": 1}, 7, {}, {}],
+                        "position": {"y": 1, "x": 2}, "extra": [1], "later": true})"),
+        ToJson(longer),
+        ToJson(shorter),
+    };
+    for (const Car& record : {Changed(), shorter, longer, Car{}}) {
+        for (const Json& older : olderTrees) {
+            SCOPED_TRACE(Dump(older));
+            Json expected = older.is_object() ? older : Json::object();
+            const Json fresh = ToJson(record);
+            for (const auto& [key, value] : fresh.items()) expected[key] = value;
+            Json over = older;
+            ToJsonOver(record, over);
+            EXPECT_EQ(Dump(over), Dump(expected));
+        }
+    }
+    Car odd;
+    odd.speed = std::numeric_limits<float>::quiet_NaN();
+    Json over = ToJson(Car{});
+    ToJsonOver(odd, over);
+    EXPECT_TRUE(Log::Contains("'speed'")) << "a value it cannot write is named as ToJson names it";
+}
+
 TEST_F(JsonTest, ContainersWorkAtTheTopLevel) {
     std::vector<Part> parts{Part{1, 0.7f, "a"}, Part{2, 0.1f, "b"}};
     EXPECT_EQ(ToJsonText(parts), R"([{"id":1,"wear":0.7,"name":"a"},{"id":2,"wear":0.1,"name":"b"}])");
