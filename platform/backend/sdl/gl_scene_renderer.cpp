@@ -272,9 +272,11 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     glUniform1f(uFogDensity_, RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f);
     glUniform3fv(uCamPos_, 1, glm::value_ptr(eye));
 
-    // Opaque shapes are drawn one call per kind of shape; see-through ones one by one, in order.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.renderer->shape < b.renderer->shape; });
+    // Opaque shapes are drawn one call per kind of shape, near ones first so that what they hide
+    // is never shaded; see-through ones one by one, in order.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.renderer->shape != b.renderer->shape ? a.renderer->shape < b.renderer->shape : a.distance < b.distance;
+    });
     instances_.clear();
     for (const std::vector<DrawItem>* list : {&opaque_, &clear_})
         for (const DrawItem& item : *list) {
