@@ -1,18 +1,31 @@
 // What drawing costs: one frame of a lot with 40 cars (11 shapes each, under a sun, with a few
 // widgets), headless (the engine alone) and in the window (the engine, the GL scene, the widgets
-// and the swap). Run the window ones under a display, e.g. `xvfb-run -a bench/bench_render`;
-// without one they report an error and the headless number still stands.
+// and the swap); and one window frame of the game's own town with 60 and 500 parked owned cars,
+// seen from the player. Run the window ones under a display, e.g. `xvfb-run -a bench/bench_render`;
+// without one they are skipped with the reason and the headless number still stands. The window
+// frame here is not capped (vsync off, no pacing), so fps is what the frame itself allows.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
+#include "game/cars/car.h"
+#include "game/cars/car_load_controller.h"
+#include "game/cars/cars_data.h"
+#include "game/scenes/game_scenes.h"
 #include "platform/backend/sdl/gl_scene_renderer.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/camera/camera.h"
 #include "platform/core/engine.h"
+#include "platform/core/application.h"
 #include "platform/core/log.h"
+#include "platform/core/prefs.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/templates.h"
 #include "platform/render/light.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/renderer.h"
@@ -127,6 +140,86 @@ void BM_WindowFrame(benchmark::State& state) {
     window.Close();
 }
 BENCHMARK(BM_WindowFrame)->Args({640, 360, 0})->Args({1280, 720, 0})->Args({1280, 720, 4})->UseRealTime();
+// The town as the game loads it, with `cars` owned cars parked in rows of ten before the player
+// (3 m apart, rows 7 m apart), so most of the first sixty are in view.
+bool BuildTownWithCars(int cars, const std::filesystem::path& folder, std::string* why) {
+    std::filesystem::remove_all(folder);
+    Application::SetPersistentDataPath(folder);
+    Prefs::Reset();
+    if (!BootGame() || !SceneManager::LoadScene(kTownScene)) {
+        *why = "the town did not load";
+        return false;
+    }
+    Engine::Get().RunSeconds(0.5);
+    Camera* camera = Camera::main();
+    if (!camera) {
+        *why = "the town has no camera";
+        return false;
+    }
+    const CarsData& catalogue = CarsData::Shipped();
+    const glm::vec3 eye = camera->transform().position();
+    glm::vec3 ahead = camera->transform().forward();
+    ahead.y = 0;
+    ahead = glm::length(ahead) > 0 ? glm::normalize(ahead) : glm::vec3(0, 0, 1);
+    const glm::vec3 side(ahead.z, 0, -ahead.x);
+    for (int k = 0; k < cars; ++k) {
+        const glm::vec3 at = glm::vec3(eye.x, 0.6f, eye.z) + ahead * (10.0f + 7.0f * static_cast<float>(k / 10)) +
+                             side * (3.0f * static_cast<float>(k % 10) - 13.5f);
+        const CarData& model = *catalogue.cars[static_cast<size_t>(k) % catalogue.cars.size()];
+        GameObject* go = Templates::Instantiate(model.carPrefab, at);
+        CarData record = CarData::CreateBuyableData(model);
+        record.sellPrice = 0;
+        go->GetComponent<Car>()->carLoadController->Load(std::move(record));
+    }
+    Engine::Get().RunSeconds(3.0);  // loads finish, cars settle
+    return true;
+}
+
+// The same town's engine frame without the window: what of the window frame is not drawing.
+void BM_TownHeadlessFrame(benchmark::State& state) {
+    resetScene();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("torvane_bench_render_" + std::to_string(::getpid()));
+    std::string why;
+    if (!BuildTownWithCars(static_cast<int>(state.range(0)), folder, &why)) return state.SkipWithError(why.c_str());
+    for (auto _ : state) Engine::Get().Frame();
+    resetScene();
+    Application::SetPersistentDataPath({});
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TownHeadlessFrame)->Arg(60)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Args: parked cars. 1280x720, no anti-aliasing.
+void BM_TownWindowFrame(benchmark::State& state) {
+    resetScene();
+    std::string why;
+    if (!SdlWindow::DisplayAvailable(&why)) return state.SkipWithError(why.c_str());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("torvane_bench_render_" + std::to_string(::getpid()));
+    SdlWindow window;
+    if (!window.Open({"Torvane bench", 1280, 720, /*keepSize=*/true}, &why)) return state.SkipWithError(why.c_str());
+    if (!BuildTownWithCars(static_cast<int>(state.range(0)), folder, &why)) {
+        window.Close();
+        return state.SkipWithError(why.c_str());
+    }
+    QualitySettings::vSyncCount = 0;
+    QualitySettings::antiAliasing = 0;
+    window.PumpEvents();
+    Engine::Get().Frame();
+    window.Present();
+    for (auto _ : state) {
+        window.PumpEvents();
+        Engine::Get().Frame();
+        window.Present();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["shapes"] = window.scene().drawnLastFrame();
+    resetScene();
+    window.Close();
+    Application::SetPersistentDataPath({});
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TownWindowFrame)->Arg(60)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -15,19 +15,16 @@ namespace {
 constexpr double kSlack = 1e-5;
 int nextVoiceId = 1;
 
-std::vector<AudioSource*>& registry() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
-void unregister(AudioSource* s) {
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), s), r.end());
+// Never freed: sources still alive at exit leave it after other statics are gone.
+ComponentRegistry<AudioSource>& registry() {
+    static auto* sources = new ComponentRegistry<AudioSource>;
+    return *sources;
 }
 }  // namespace
 
-const std::vector<AudioSource*>& AudioSource::liveSources() { return registry(); }
+const std::vector<AudioSource*>& AudioSource::liveSources() { return registry().Items(); }
 
-AudioSource::~AudioSource() { unregister(this); }
+AudioSource::~AudioSource() { registry().Remove(registrySlot_); }
 
 bool AudioSource::canPlay(const std::string& what) const {
     if (what.empty()) return false;
@@ -74,7 +71,7 @@ void AudioSource::setTime(float seconds) {
 }
 
 void AudioSource::OnEnable() {
-    registry().push_back(this);
+    registry().Add(this, registrySlot_);
     if (playOnAwake && startedOnce_) Play();
 }
 
@@ -85,7 +82,7 @@ void AudioSource::Start() {
 
 void AudioSource::OnDisable() {
     Stop();
-    unregister(this);
+    registry().Remove(registrySlot_);
 }
 
 void AudioSource::Update() {

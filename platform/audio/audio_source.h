@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_backend.h"
 #include "platform/core/component.h"
+#include "platform/core/component_registry.h"
 
 class AudioSource : public Component {
 public:
@@ -55,6 +56,8 @@ private:
         double time;
     };
     bool canPlay(const std::string& what) const;
+
+    int registrySlot_ = -1;  // in the list of live sources
 
     std::string playingClip_;
     double time_ = 0;

@@ -1,7 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/scene_manager.h"
@@ -165,17 +165,40 @@ void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> co
 void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // Whole subtrees go, children after their parents in the list.
     std::vector<GameObject*> doomed;
-    std::unordered_set<const GameObject*> inDoomed;
-    std::function<void(GameObject*)> collect = [&](GameObject* go) {
-        if (!inDoomed.insert(go).second) return;
-        doomed.push_back(go);
-        for (Transform* child : go->transform().children()) collect(child->gameObject());
-    };
+    std::vector<GameObject*> stack;
+    bool nested = false;  // a root below another object may also be inside another root's tree
     for (GameObject* go : roots) {
         markDestroying(go);
-        collect(go);
+        nested = nested || go->transform().parent();
+        stack.push_back(go);
+        while (!stack.empty()) {
+            GameObject* next = stack.back();
+            stack.pop_back();
+            doomed.push_back(next);
+            const auto& children = next->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        }
     }
-    auto alone = [&](const Component* c) { return !inDoomed.count(c->gameObject_); };
+    // Sorted by address, for the look-ups below; only the first place of an object counts.
+    std::vector<std::pair<const GameObject*, size_t>> sorted;
+    if (nested || !components.empty()) {
+        sorted.reserve(doomed.size());
+        for (size_t i = 0; i < doomed.size(); ++i) sorted.emplace_back(doomed[i], i);
+        std::sort(sorted.begin(), sorted.end());
+    }
+    if (nested) {
+        std::vector<bool> repeat(doomed.size(), false);
+        for (size_t i = 1; i < sorted.size(); ++i)
+            if (sorted[i].first == sorted[i - 1].first) repeat[sorted[i].second] = true;
+        size_t kept = 0;
+        for (size_t i = 0; i < doomed.size(); ++i)
+            if (!repeat[i]) doomed[kept++] = doomed[i];
+        doomed.resize(kept);
+    }
+    auto alone = [&](const Component* c) {
+        auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<const GameObject*, size_t>(c->gameObject_, 0));
+        return it == sorted.end() || it->first != c->gameObject_;
+    };
     for (Component* c : components) {
         if (!alone(c)) continue;
         refresh(c);

@@ -71,16 +71,19 @@ float Input::GetAxis(std::string_view axisName) {
 float Input::GetAxisRaw(std::string_view axisName) { return GetAxis(axisName); }
 
 bool Input::GetKey(std::string_view key) {
+    if (RawInput::IsKeyName(key)) return RawInput::Held(key);  // the usual case: no name to build
     const std::optional<std::string> k = keyName(key);
     return k && RawInput::Held(*k);
 }
 
 bool Input::GetKeyDown(std::string_view key) {
+    if (RawInput::IsKeyName(key)) return RawInput::PressedThisFrame(key);  // the usual case: no name to build
     const std::optional<std::string> k = keyName(key);
     return k && RawInput::PressedThisFrame(*k);
 }
 
 bool Input::GetKeyUp(std::string_view key) {
+    if (RawInput::IsKeyName(key)) return RawInput::ReleasedThisFrame(key);  // the usual case: no name to build
     const std::optional<std::string> k = keyName(key);
     return k && RawInput::ReleasedThisFrame(*k);
 }

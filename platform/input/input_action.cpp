@@ -359,7 +359,7 @@ void InputAction::evaluateValue(const Sample& s, std::uint64_t pass) {
         releasedPass_ = pass;
     }
     const glm::vec2 previous = value_;
-    const std::string previousPath = activePath_;
+    const bool pathChanged = s.control && s.control->path() != activePath_;
     value_ = s.value;
     magnitude_ = s.magnitude;
     if (s.control) setActive(*s.control);
@@ -376,7 +376,7 @@ void InputAction::evaluateValue(const Sample& s, std::uint64_t pass) {
         phase_ = InputActionPhase::Waiting;
         return;
     }
-    if (value_ != previous || activePath_ != previousPath || activeMotion_) {
+    if (value_ != previous || pathChanged || activeMotion_) {
         performedPass_ = pass;
         fire(InputActionPhase::Performed, performed);
     }

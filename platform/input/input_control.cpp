@@ -107,7 +107,7 @@ const char* InputControl::DeviceName(InputDevice device) {
     return "Keyboard";
 }
 
-std::optional<InputControl> InputControl::Parse(std::string_view path) {
+std::optional<InputControl> InputControl::parse(std::string_view path) {
     InputControl c;
     c.path_ = std::string(path);
     std::string_view rest;
@@ -184,6 +184,18 @@ std::optional<InputControl> InputControl::Parse(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<InputControl> InputControl::Parse(std::string_view path) {
+    std::optional<InputControl> c = parse(path);
+    if (!c) return c;
+    // The names read every frame are made once here, so reading allocates nothing.
+    c->sourceKey_ = "<" + std::string(c->deviceName()) + ">/" + c->source_;
+    if (c->kind_ == Kind::Stick || c->kind_ == Kind::StickAxis || c->kind_ == Kind::StickHalf) {
+        c->axisNames_[0] = c->source_ + "/x";
+        c->axisNames_[1] = c->source_ + "/y";
+    }
+    return c;
+}
+
 std::optional<InputControl> InputControl::FromRawButton(std::string_view rawName) {
     if (RawInput::IsKeyName(rawName)) return Parse("<Keyboard>/" + std::string(rawName));
     if (RawInput::IsMouseButtonName(rawName)) return Parse("<Mouse>/" + std::string(rawName));
@@ -199,15 +211,15 @@ glm::vec2 InputControl::Read() const {
             return {std::max(held, std::clamp(RawInput::axis(source_), 0.0f, 1.0f)), 0.0f};
         }
         case Kind::Stick: {
-            glm::vec2 v(RawInput::axis(source_ + "/x"), RawInput::axis(source_ + "/y"));
+            glm::vec2 v(RawInput::axis(axisNames_[0]), RawInput::axis(axisNames_[1]));
             const float len = glm::length(v);
             if (len < kStickDeadZone) return glm::vec2(0);
             return len > 1 ? v / len : v;
         }
         case Kind::StickAxis:
-            return {deadZone(std::clamp(RawInput::axis(source_ + (axis_ == 0 ? "/x" : "/y")), -1.0f, 1.0f)), 0.0f};
+            return {deadZone(std::clamp(RawInput::axis(axisNames_[axis_]), -1.0f, 1.0f)), 0.0f};
         case Kind::StickHalf: {
-            const float v = RawInput::axis(source_ + (axis_ == 0 ? "/x" : "/y")) * sign_;
+            const float v = RawInput::axis(axisNames_[axis_]) * sign_;
             return {deadZone(std::clamp(v, 0.0f, 1.0f)), 0.0f};
         }
         case Kind::Dpad: {
@@ -229,8 +241,6 @@ float InputControl::Magnitude() const {
     const glm::vec2 v = Read();
     return twoDimensional() ? glm::length(v) : std::fabs(v.x);
 }
-
-std::string InputControl::sourceKey() const { return "<" + std::string(deviceName()) + ">/" + source_; }
 
 std::string InputControl::DisplayName(GamepadStyle style) const {
     switch (device_) {

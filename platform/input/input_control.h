@@ -51,7 +51,7 @@ public:
     glm::vec2 Read() const;
     float Magnitude() const;
     // The raw source this control reads ("<Gamepad>/leftStick" for every part of that stick).
-    std::string sourceKey() const;
+    const std::string& sourceKey() const { return sourceKey_; }
     // The raw button name when the control is a plain button ("e", "leftButton", "dpad/up").
     const std::string& rawName() const { return source_; }
 
@@ -65,4 +65,8 @@ private:
     std::string source_;  // "e", "leftStick", "leftTrigger", "delta", "scroll"
     int axis_ = 0;        // 0 x, 1 y (axis and half kinds)
     float sign_ = 1;      // half kinds: +1 up/right, -1 down/left
+    std::string sourceKey_;
+    std::string axisNames_[2];  // stick kinds: "leftStick/x", "leftStick/y"
+
+    static std::optional<InputControl> parse(std::string_view path);
 };

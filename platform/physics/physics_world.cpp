@@ -216,15 +216,20 @@ void PhysicsWorld::Add(Rigidbody* b) {
 void PhysicsWorld::Remove(Rigidbody* b) {
     RigidbodyState& s = b->state();
     if (!s.registered) return;
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end());
+    // Listed once (registered); a scene torn down goes in the order it was made, so the search
+    // ends near the front.
+    if (auto it = std::find(bodies_.begin(), bodies_.end(), b); it != bodies_.end()) bodies_.erase(it);
     bodiesChanged_ = true;
     if (auto it = bodyByObject_.find(b->gameObject()); it != bodyByObject_.end() && it->second == b) {
         bodyByObject_.erase(it);
-        for (Rigidbody* other : bodies_)  // a second body on the object takes over
-            if (other->gameObject() == b->gameObject()) {
-                bodyByObject_.emplace(other->gameObject(), other);
-                break;
-            }
+        // A second body on the object takes over (only an object that has one is searched for).
+        const bool another = b->gameObject()->GetComponents<Rigidbody>().size() > (b->isDestroying() ? 0u : 1u);
+        if (another)
+            for (Rigidbody* other : bodies_)
+                if (other->gameObject() == b->gameObject()) {
+                    bodyByObject_.emplace(other->gameObject(), other);
+                    break;
+                }
     }
     s.registered = false;
     std::vector<Action> lost;

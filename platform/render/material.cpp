@@ -7,7 +7,14 @@ Material::Material(std::string materialName) : name(std::move(materialName)) {
     colors_["_EmissionColor"] = Color::black();
 }
 
-void Material::SetColor(const std::string& prop, Color value) { colors_[prop] = value; }
+void Material::SetColor(const std::string& prop, Color value) {
+    colors_[prop] = value;
+    if (prop == "_Color") color_ = value;
+    if (prop == "_EmissionColor" || prop == "_EmissiveColor") {
+        const Color e = GetColor("_EmissionColor"), lamp = GetColor("_EmissiveColor");
+        glow_ = {e.r + lamp.r, e.g + lamp.g, e.b + lamp.b};
+    }
+}
 
 Color Material::GetColor(const std::string& prop) const {
     auto it = colors_.find(prop);

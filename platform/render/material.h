@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "platform/core/color.h"
 
 class Material {
@@ -29,7 +31,7 @@ public:
     bool IsKeywordEnabled(const std::string& keyword) const;
 
     // "_Color"
-    Color color() const { return GetColor("_Color"); }
+    Color color() const { return color_; }
     void setColor(Color value) { SetColor("_Color", value); }
 
     // For the renderer.
@@ -37,10 +39,15 @@ public:
     const std::map<std::string, float>& floats() const { return floats_; }
     const std::map<std::string, std::string>& textures() const { return textures_; }
     const std::set<std::string>& keywords() const { return keywords_; }
+    // What the surface gives off: "_EmissionColor" plus the lamps' "_EmissiveColor" (the vehicle
+    // package's name for it), kept up to date as they are set so drawing looks up no names.
+    glm::vec3 glow() const { return glow_; }
 
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     std::map<std::string, std::string> textures_;
     std::set<std::string> keywords_;
+    Color color_ = Color::white();
+    glm::vec3 glow_{0.0f};
 };

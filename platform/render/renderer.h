@@ -4,11 +4,15 @@
 
 #include "platform/core/component.h"
 #include "platform/render/material.h"
+#include "platform/core/component_registry.h"
 
 // A simple shape of unit size, scaled and placed by the transform, drawn with its materials.
 class Renderer : public Component {
 public:
     enum class Shape { Box, Cylinder, Sphere, Plane, Capsule };
+
+    Renderer();
+    ~Renderer() override;
 
     Shape shape = Shape::Box;
     std::vector<Material> materials = std::vector<Material>(1);
@@ -18,4 +22,10 @@ public:
     // The first material; one is added if the list was emptied.
     Material& material();
     const Material& material() const;
+
+    // Every renderer that exists, shown or not, for the window.
+    static ComponentRegistry<Renderer>& All();
+
+private:
+    int registrySlot_ = -1;
 };

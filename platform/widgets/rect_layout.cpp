@@ -157,11 +157,19 @@ UIRect RectLayout::Place(const Widget& w, const UIRect& parent) {
 }
 
 std::vector<LaidOutWidget> RectLayout::Layout(glm::vec2 screen) {
-    std::vector<GameObject*> tops;
-    for (const auto& go : Engine::Get().objects())
-        if (!go->isDestroying() && go->GetComponent<Canvas>() && !hasCanvasAbove(go.get())) tops.push_back(go.get());
-    std::stable_sort(tops.begin(), tops.end(), [](GameObject* a, GameObject* b) {
-        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
+    // Tops by sortingOrder, then in the order their objects were made.
+    struct Top {
+        GameObject* object;
+        int order;
+    };
+    std::vector<Top> tops;
+    Canvas::All().ForEach([&](Canvas* canvas) {
+        GameObject* go = canvas->gameObject();
+        if (go->isDestroying() || go->GetComponent<Canvas>() != canvas || hasCanvasAbove(go)) return;
+        tops.push_back({go, canvas->sortingOrder});
+    });
+    std::sort(tops.begin(), tops.end(), [](const Top& a, const Top& b) {
+        return a.order != b.order ? a.order < b.order : a.object->GetInstanceID() < b.object->GetInstanceID();
     });
 
     std::vector<LaidOutWidget> out;
@@ -170,10 +178,10 @@ std::vector<LaidOutWidget> RectLayout::Layout(glm::vec2 screen) {
     Mapping canvasMap;
     canvasMap.scale = glm::vec2(scale);
     const UIRect canvasRect{{0, 0}, screen / scale};
-    for (GameObject* top : tops) {
+    for (const Top& top : tops) {
         // The top's own parents (if any, outside the widget tree) still switch it off.
-        if (!top->activeInHierarchy()) continue;
-        walker.Visit(top, canvasRect, canvasMap, 1.0f, true, 0, true, nullptr);
+        if (!top.object->activeInHierarchy()) continue;
+        walker.Visit(top.object, canvasRect, canvasMap, 1.0f, true, 0, true, nullptr);
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/component_registry.h"
 
 class Widget : public Component {
 public:
@@ -19,7 +20,16 @@ public:
 // The top of a widget tree. A disabled Canvas draws nothing, so its widgets count as hidden.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     int sortingOrder = 0;
+
+    // Every Canvas that exists, for the layout to find the trees without walking every object.
+    static ComponentRegistry<Canvas>& All();
+
+private:
+    int registrySlot_ = -1;
 };
 
 // Applies to its own object and everything below it, up to a group with ignoreParentGroups.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -18,15 +19,22 @@ namespace {
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
+// One shape's own values, per instance.
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormal;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec3 iEmission;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
 out vec3 vNormal;
 out vec3 vWorld;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormal * aNormal;
+    vNormal = iNormal * aNormal;
+    vColor = iColor;
+    vEmission = iEmission;
     gl_Position = uViewProj * world;
 }
 )";
@@ -34,8 +42,8 @@ void main() {
 const char* kFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform vec3 uSunDir;    // the way the light travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -52,10 +60,10 @@ void main() {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
     // Ambient light comes more from the sky than from the ground, so shaded sides keep their shape.
     vec3 ambient = uAmbient * mix(0.7, 1.3, n.y * 0.5 + 0.5);
-    vec3 lit = uColor.rgb * (ambient + uSunColor * diffuse + rim * uAmbient) + uEmission;
+    vec3 lit = vColor.rgb * (ambient + uSunColor * diffuse + rim * uAmbient) + vEmission;
     float d = length(uCamPos - vWorld) * uFogDensity;
     float fog = clamp(exp(-d * d), 0.0, 1.0);
-    outColor = vec4(mix(uFogColor, lit, fog), uColor.a);
+    outColor = vec4(mix(uFogColor, lit, fog), vColor.a);
 }
 )";
 
@@ -77,16 +85,39 @@ unsigned compile(GLenum kind, const char* source, std::string* error) {
 
 glm::vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
-struct DrawItem {
-    const Renderer* renderer;
-    glm::mat4 model;
-    float distance;
+// Drawn only when its object is active and not on its way out.
+bool shown(const Component& c) {
+    const GameObject* go = c.gameObject();
+    return !c.isDestroying() && !go->isDestroying() && go->activeInHierarchy();
+}
+
+// The six planes of a view volume, from its view-projection matrix; a sphere wholly on the outer
+// side of one is out of sight.
+class Frustum {
+public:
+    explicit Frustum(const glm::mat4& m) {
+        const glm::mat4 t = glm::transpose(m);
+        for (int i = 0; i < 3; ++i) {
+            planes_[2 * i] = t[3] + t[i];
+            planes_[2 * i + 1] = t[3] - t[i];
+        }
+        for (glm::vec4& p : planes_) p /= glm::length(glm::vec3(p));
+    }
+    bool MayShow(glm::vec3 centre, float radius) const {
+        for (const glm::vec4& p : planes_)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    }
+
+private:
+    glm::vec4 planes_[6];
 };
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
     if (program_) glDeleteProgram(program_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
@@ -113,10 +144,6 @@ bool GlSceneRenderer::Init(std::string* error) {
         return false;
     }
     uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uNormal_ = glGetUniformLocation(program_, "uNormal");
-    uColor_ = glGetUniformLocation(program_, "uColor");
-    uEmission_ = glGetUniformLocation(program_, "uEmission");
     uSunDir_ = glGetUniformLocation(program_, "uSunDir");
     uSunColor_ = glGetUniformLocation(program_, "uSunColor");
     uAmbient_ = glGetUniformLocation(program_, "uAmbient");
@@ -132,6 +159,9 @@ bool GlSceneRenderer::Init(std::string* error) {
         const uint32_t base = static_cast<uint32_t>(vertices.size() / 6);
         shapes_[s].firstIndex = static_cast<int>(indices.size());
         shapes_[s].indexCount = static_cast<int>(mesh.indices.size());
+        shapeRadius_[s] = 0;
+        for (size_t v = 0; v + 2 < mesh.vertices.size(); v += 6)
+            shapeRadius_[s] = std::max(shapeRadius_[s], glm::length(glm::vec3(mesh.vertices[v], mesh.vertices[v + 1], mesh.vertices[v + 2])));
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         for (uint32_t i : mesh.indices) indices.push_back(base + i);
     }
@@ -148,8 +178,26 @@ bool GlSceneRenderer::Init(std::string* error) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glGenBuffers(1, &instanceVbo_);
+    for (unsigned a = 2; a <= 10; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
     return true;
+}
+
+void GlSceneRenderer::pointInstances(size_t first) {
+    // The instance buffer is bound; attributes 2-10 read from `first` on.
+    const size_t base = first * sizeof(Instance);
+    const auto at = [&](size_t offset) { return reinterpret_cast<void*>(base + offset); };
+    const GLsizei stride = sizeof(Instance);
+    for (unsigned col = 0; col < 4; ++col)
+        glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) + col * sizeof(glm::vec4)));
+    for (unsigned col = 0; col < 3; ++col)
+        glVertexAttribPointer(6 + col, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) + col * sizeof(glm::vec3)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribPointer(10, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
 }
 
 Color GlSceneRenderer::SkyColor() {
@@ -180,23 +228,34 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     const glm::vec3 eye = camera->transform().position();
 
     glm::vec3 sunDir(0, -1, 0), sunColor(0);
-    for (Light* light : FindObjectsOfType<Light>()) {
-        if (light->type != Light::Type::Directional || !light->enabled()) continue;
-        sunDir = glm::normalize(light->transform().forward());
-        sunColor = rgb(light->color) * std::max(0.0f, light->intensity);
-        break;
+    Light* sun = nullptr;
+    Light::All().ForEach([&](Light* light) {
+        if (!sun && shown(*light) && light->type == Light::Type::Directional && light->enabled()) sun = light;
+    });
+    if (sun) {
+        sunDir = glm::normalize(sun->transform().forward());
+        sunColor = rgb(sun->color) * std::max(0.0f, sun->intensity);
     }
 
-    // Opaque shapes first, then see-through ones from far to near.
-    std::vector<DrawItem> opaque, clear;
-    for (Renderer* r : FindObjectsOfType<Renderer>()) {
-        if (!r->enabled()) continue;
-        const glm::mat4 model = r->transform().localToWorldMatrix();
-        if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) continue;  // scaled to nothing: hidden
-        const DrawItem item{r, model, glm::length(glm::vec3(model[3]) - eye)};
-        (r->material().color().a < 0.999f ? clear : opaque).push_back(item);
-    }
-    std::sort(clear.begin(), clear.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // Opaque shapes first, then see-through ones from far to near; shapes wholly outside the
+    // view are left out.
+    const Frustum frustum(viewProj);
+    opaque_.clear();
+    clear_.clear();
+    Renderer::All().ForEach([&](Renderer* r) {
+        if (!shown(*r) || !r->enabled()) return;
+        const glm::mat4& model = r->transform().localToWorldMatrix();
+        const glm::mat3 linear(model);
+        if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // scaled to nothing: hidden
+        const glm::vec3 centre(model[3]);
+        // The Frobenius norm bounds how far the transform can move a point, sheared or not.
+        const float stretch =
+            std::sqrt(glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]) + glm::dot(linear[2], linear[2]));
+        if (!frustum.MayShow(centre, shapeRadius_[static_cast<int>(r->shape)] * stretch)) return;
+        const DrawItem item{r, model, glm::length(centre - eye)};
+        (r->material().color().a < 0.999f ? clear_ : opaque_).push_back(item);
+    });
+    std::sort(clear_.begin(), clear_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -213,32 +272,46 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     glUniform1f(uFogDensity_, RenderSettings::fog ? std::max(0.0f, RenderSettings::fogDensity) : 0.0f);
     glUniform3fv(uCamPos_, 1, glm::value_ptr(eye));
 
-    auto draw = [&](const DrawItem& item) {
-        const Material& m = item.renderer->material();
-        const Color c = m.color();
-        // Lamps write the emissive colour under the name the vehicle package uses; both glow.
-        Color e = m.GetColor("_EmissionColor");
-        if (m.HasProperty("_EmissiveColor")) {
-            const Color lamp = m.GetColor("_EmissiveColor");
-            e = Color(e.r + lamp.r, e.g + lamp.g, e.b + lamp.b, 1);
+    // Opaque shapes are drawn one call per kind of shape, near ones first so that what they hide
+    // is never shaded; see-through ones one by one, in order.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.renderer->shape != b.renderer->shape ? a.renderer->shape < b.renderer->shape : a.distance < b.distance;
+    });
+    instances_.clear();
+    for (const std::vector<DrawItem>* list : {&opaque_, &clear_})
+        for (const DrawItem& item : *list) {
+            const Material& m = item.renderer->material();
+            const Color c = m.color();
+            Instance in;
+            in.model = item.model;
+            in.normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            in.color = {c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)};
+            in.emission = m.glow();
+            instances_.push_back(in);
         }
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
-        glUniform4f(uColor_, c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f));
-        glUniform3f(uEmission_, e.r, e.g, e.b);
-        const ShapeRange& range = shapes_[static_cast<int>(item.renderer->shape)];
-        glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(range.firstIndex) * sizeof(uint32_t)));
-        ++drawn_;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                 GL_STREAM_DRAW);
+    auto draw = [&](Renderer::Shape shape, size_t first, size_t count) {
+        pointInstances(first);
+        const ShapeRange& range = shapes_[static_cast<int>(shape)];
+        glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(range.firstIndex) * sizeof(uint32_t)),
+                                static_cast<GLsizei>(count));
+        drawn_ += static_cast<int>(count);
     };
     glDisable(GL_BLEND);
-    for (const DrawItem& item : opaque) draw(item);
-    if (!clear.empty()) {
+    for (size_t i = 0; i < opaque_.size();) {
+        size_t j = i;
+        while (j < opaque_.size() && opaque_[j].renderer->shape == opaque_[i].renderer->shape) ++j;
+        draw(opaque_[i].renderer->shape, i, j - i);
+        i = j;
+    }
+    if (!clear_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const DrawItem& item : clear) draw(item);
+        for (size_t i = 0; i < clear_.size(); ++i) draw(clear_[i].renderer->shape, opaque_.size() + i, 1);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

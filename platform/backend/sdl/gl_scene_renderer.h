@@ -3,8 +3,11 @@
 // "_Color" (alpha below 1 is see-through) plus "_EmissionColor" (and the lamps' "_EmissiveColor"),
 // lit by the first directional Light (its colour, intensity and rotation) and RenderSettings'
 // ambient light, under a sky whose colour follows RenderSettings (the fog colour when fog is on,
-// else a blue dimmed by skyExposure), with exponential fog. Needs a current GL context.
+// else a blue dimmed by skyExposure), with exponential fog. Shapes wholly outside the view are
+// skipped, and the opaque ones go in one instanced call per kind of shape. Needs a current GL
+// context.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/core/color.h"
 
 class Camera;
+class Renderer;
 
 class GlSceneRenderer {
 public:
@@ -37,7 +41,24 @@ private:
     };
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
     ShapeRange shapes_[5];
-    int uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColor_ = -1, uEmission_ = -1, uSunDir_ = -1, uSunColor_ = -1,
+    float shapeRadius_[5] = {};  // of the sphere about the origin holding each unit shape
+    struct DrawItem {
+        const Renderer* renderer;
+        glm::mat4 model;
+        float distance;
+    };
+    std::vector<DrawItem> opaque_, clear_;  // kept between frames for their room
+    // What the shader reads per shape drawn.
+    struct Instance {
+        glm::mat4 model;
+        glm::mat3 normal;
+        glm::vec4 color;
+        glm::vec3 emission;
+    };
+    std::vector<Instance> instances_;
+    unsigned instanceVbo_ = 0;
+    void pointInstances(size_t first);
+    int uViewProj_ = -1, uSunDir_ = -1, uSunColor_ = -1,
         uAmbient_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uCamPos_ = -1;
     int drawn_ = 0;
     bool warnedNoCamera_ = false;

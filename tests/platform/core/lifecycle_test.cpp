@@ -290,3 +290,19 @@ TEST_F(LifecycleTest, DestroyingATreeDisablesEverythingBeforeAnyOnDestroy) {
     EXPECT_EQ(calls, (std::vector<std::string>{"after:Awake", "after:OnEnable", "after:Start", "after:Update",
                                                "after:LateUpdate"}));
 }
+
+// Reset tears down every object at once, children listed as roots too: each is disabled and
+// destroyed once, the tree in its own order (parent, then each child's branch in turn).
+TEST_F(LifecycleTest, ResetTearsDownEachObjectOnceInTreeOrder) {
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Recorder>();
+    GameObject* a = GameObject::Create("a", &root->transform());
+    a->AddComponent<Recorder>();
+    GameObject::Create("b", &root->transform())->AddComponent<Recorder>();
+    GameObject::Create("a1", &a->transform())->AddComponent<Recorder>();  // made after b
+    Frames(1);
+    calls.clear();
+    Engine::Reset();
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:OnDisable", "a:OnDisable", "a1:OnDisable", "b:OnDisable",
+                                               "root:OnDestroy", "a:OnDestroy", "a1:OnDestroy", "b:OnDestroy"}));
+}

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,48 @@ TEST_F(RenderTest, MaterialsHoldTheirPropertiesByValue) {
     b->materials.clear();
     EXPECT_EQ(b->material().color(), Color::white());  // a fresh one appears
     EXPECT_EQ(b->materials.size(), 1u);
+}
+
+// The glow the window draws follows both emission names however they are set, and a copied
+// material keeps its own.
+TEST_F(RenderTest, MaterialGlowFollowsBothEmissionColours) {
+    Material m;
+    EXPECT_EQ(m.glow(), glm::vec3(0));
+    m.SetColor("_EmissiveColor", {0.5f, 0, 0, 1});
+    EXPECT_EQ(m.glow(), glm::vec3(0.5f, 0, 0));
+    m.SetColor("_EmissionColor", {0, 0.25f, 0, 1});
+    EXPECT_EQ(m.glow(), glm::vec3(0.5f, 0.25f, 0));
+    m.SetColor("_EmissiveColor", Color::black());
+    EXPECT_EQ(m.glow(), glm::vec3(0, 0.25f, 0));
+    m.SetColor("_Color", {0.1f, 0.2f, 0.3f, 0.4f});
+    Material copy = m;
+    m.setColor(Color::white());
+    EXPECT_EQ(copy.color(), Color(0.1f, 0.2f, 0.3f, 0.4f));
+    EXPECT_EQ(copy.glow(), glm::vec3(0, 0.25f, 0));
+}
+
+// What the window walks each frame: every renderer and light that exists, in the order made,
+// never one that was freed, including after a whole scene went.
+TEST_F(RenderTest, RegistriesListWhatExistsInOrder) {
+    std::vector<Renderer*> made;
+    for (int i = 0; i < 5; ++i) made.push_back(GameObject::Create("r" + std::to_string(i))->AddComponent<Renderer>());
+    Light* light = GameObject::Create("sun")->AddComponent<Light>();
+    EXPECT_EQ(Renderer::All().Items(), made);
+    EXPECT_EQ(Light::All().Items(), std::vector<Light*>{light});
+
+    Destroy(made[1]->gameObject());
+    Destroy(made[3]);  // the component alone
+    Frames(1);
+    const std::vector<Renderer*> left{made[0], made[2], made[4]};
+    EXPECT_EQ(Renderer::All().Items(), left);
+    Renderer* late = GameObject::Create("late")->AddComponent<Renderer>();
+    Destroy(made[0]->gameObject());
+    Frames(1);
+    EXPECT_EQ(Renderer::All().Items(), (std::vector<Renderer*>{made[2], made[4], late}));
+
+    Engine::Get().DestroySceneObjects(Engine::Get().activeScene());
+    EXPECT_TRUE(Renderer::All().Items().empty());
+    EXPECT_TRUE(Light::All().Items().empty());
 }
 
 TEST_F(RenderTest, ScreenAndQualitySettings) {
