@@ -1,6 +1,7 @@
 // The game's values in `state FILE`. Each reads its manager through the hub and answers null
 // while that manager is not loaded (outside the town). A piece that comes later adds its own key
 // here with StateSnapshot::Add.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "game/ui/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
+#include "platform/vehicle/dvk_car_controller_v3.h"
 
 namespace {
 using Json = StateSnapshot::Json;
@@ -43,6 +45,14 @@ bool driving() {
     return false;
 }
 
+// The record takes the tank's fuel when the driver gets out (or the game is saved); while someone
+// drives, the tank is the truth.
+float fuel(const Car& c) {
+    const DVK_CarControllerV3* tank = c.dvkController;
+    if (!c.carStates.inCar || !tank || tank->fuelTankCapacity <= 0) return c.carData.fuelValue;
+    return std::clamp(tank->fuelTank / tank->fuelTankCapacity * 100.0f, 0.0f, 100.0f);
+}
+
 Json car(const Car& c) {
     const CarData& d = c.carData;
     return Json{{"id", d.id},
@@ -54,7 +64,7 @@ Json car(const Car& c) {
                 {"damage", StateSnapshot::Number(d.damageValue)},
                 {"expenses", StateSnapshot::Number(d.expenseIncurred)},
                 {"dirt", StateSnapshot::Number(d.dirtyValue)},
-                {"fuel", StateSnapshot::Number(d.fuelValue)}};
+                {"fuel", StateSnapshot::Number(fuel(c))}};
 }
 }  // namespace
 

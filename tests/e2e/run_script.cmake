@@ -1,6 +1,7 @@
 # Runs one end-to-end script: the game headless, in a fresh data folder, driven by the script.
 # A script may name the exit code it expects with a line "# expect-exit N" (default 0), and text
-# a file it wrote must hold with lines "# expect-in-file FILE TEXT". It runs in the work folder, so
+# a file it wrote must hold with lines "# expect-in-file FILE TEXT" (or match, for values that come
+# out of physics, with lines "# expect-match-in-file FILE REGEX", a CMake regular expression). It runs in the work folder, so
 # relative files (state FILE) land there. A line "# data-fixture NAME" starts the game on a data
 # folder copied from tests/e2e/fixtures/NAME/ (a save written as the older plain Data/GameSaves.json
 # is read as a player's old save would be, and rewritten in the scrambled form).
@@ -42,5 +43,17 @@ foreach(check ${file_checks})
   string(FIND "${content}" "${wanted}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${checked_file} does not hold ${wanted}:\n${content}")
+  endif()
+endforeach()
+file(STRINGS "${SCRIPT}" match_checks REGEX "^# expect-match-in-file ")
+foreach(check ${match_checks})
+  string(REGEX REPLACE "^# expect-match-in-file ([^ ]+) (.*)$" "\\1" checked_file "${check}")
+  string(REGEX REPLACE "^# expect-match-in-file ([^ ]+) (.*)$" "\\2" wanted "${check}")
+  if(NOT EXISTS "${WORK}/${checked_file}")
+    message(FATAL_ERROR "${checked_file} was not written\n--- stderr\n${err}")
+  endif()
+  file(READ "${WORK}/${checked_file}" content)
+  if(NOT content MATCHES "${wanted}")
+    message(FATAL_ERROR "${checked_file} does not match ${wanted}:\n${content}")
   endif()
 endforeach()
