@@ -4,12 +4,16 @@
 #include "game/cars/car.h"
 #include "game/cars/car_damage_manager.h"
 #include "game/cars/car_door_trigger.h"
+#include "game/cars/car_driver.h"
+#include "game/cars/car_light_obj.h"
 #include "game/cars/car_parts.h"
 #include "game/cars/car_right_click_trigger.h"
 #include "game/cars/car_settings.h"
+#include "game/cars/car_steer_wheel.h"
 #include "game/cars/car_trigger.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_types.h"
+#include "platform/render/renderer.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
 
 namespace {
@@ -25,8 +29,28 @@ void LinkCarDriving() {
     CarSeams::initDoors = [](CarSettings* s) {
         if (!s || !s->car) return;
         if (auto* door = Ensure<CarDoorTrigger>(s->enterDoor.get())) door->Init(s->car);
+        if (auto* thief = Ensure<CarDoorTrigger>(s->thiefDoor.get())) {
+            thief->interactID = IInteractable::InteractID::Thief;
+            thief->Init(s->car);
+        }
         if (auto* menu = Ensure<CarRightClickTrigger>(s->carRightClickTrigger.get())) menu->car = s->car;
         if (auto* own = Ensure<CarTrigger>(s->carTrigger.get())) own->Init(s->car);
+    };
+    CarSeams::initSteerWheel = [](CarSettings* s) {
+        if (!s || !s->car || !s->steerWheel) return;
+        auto* wheel = s->steerWheel->GetComponent<Car_SteerWheel>();
+        if (!wheel) return;
+        wheel->Init(s->driver ? s->driver->GetComponent<Car_Driver>() : nullptr, s->car->dvkController);
+    };
+    // A lamp that glows takes the renderers of its type's lamp group on the car.
+    DVK_Light::lampLookup = [](DVK_Light& light) {
+        Car* car = light.car;
+        CarLightObj* group = car && car->parts ? car->parts->GetLight(light.lightType) : nullptr;
+        if (!group) return;
+        light.renderers.clear();
+        for (const Ref<Renderer>& r : group->rendererLods)
+            if (r) light.renderers.push_back(r.get());
+        light.emissionColorID = group->matID;
     };
     CarSeams::initBodyParts = [](Car* car) {
         if (car && !car->parts) car->parts = CarParts::Build(*car);

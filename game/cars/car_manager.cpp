@@ -4,6 +4,7 @@
 
 #include "game/cars/car.h"
 #include "game/cars/car_settings.h"
+#include "game/cars/car_steer_wheel.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/settings_manager.h"
 #include "game/player/car_cam.h"
@@ -91,10 +92,11 @@ void CarManager::RegisterCar(Car* c) {
     if (GameObject* v = view.get()) v->SetActive(true);
     // The driving controls; the driving panel sets them too once it is built.
     if (InputManager::Instance) InputManager::Instance->EnableInput(InputManager_InputType::Car);
-    // Each gear change gives the view a short shake.
+    // Each gear change gives the view a short shake and sends the driver's hand to the lever.
     if (c && c->dvkController)
-        c->dvkController->onGearShift = [this] {
+        c->dvkController->onGearShift = [this, dvk = c->dvkController] {
             if (currentCam) currentCam->GearShake();
+            if (dvk->steerWheel) dvk->steerWheel->Gear();
         };
 }
 
@@ -211,7 +213,11 @@ void CarManager::InputIndicatorLeft() { OnController(Driven(), [](auto& d) { d.D
 void CarManager::InputIndicatorRight() { OnController(Driven(), [](auto& d) { d.DVK_InputManager_OnIndicatorRight(); }); }
 void CarManager::InputHighLight() { OnController(Driven(), [](auto& d) { d.DVK_InputManager_OnHighBeamHeadlights(); }); }
 void CarManager::InputLowLight() { OnController(Driven(), [](auto& d) { d.DVK_InputManager_OnLowBeamHeadlights(); }); }
-void CarManager::InputHorn() { OnController(Driven(), [](auto& d) { d.DVK_InputManager_OnHorn(); }); }
+// The driver's hand presses the horn, which sounds when it gets there; a car without a steering
+// wheel sounds it at once.
+void CarManager::InputHorn() {
+    OnController(Driven(), [](auto& d) { d.steerWheel ? d.steerWheel->Horn() : d.DVK_InputManager_OnHorn(); });
+}
 void CarManager::InputGearUp() { OnController(Driven(), [](auto& d) { d.DVK_InputManager_OnGearShiftUp(); }); }
 void CarManager::InputGearDown() { OnController(Driven(), [](auto& d) { d.DVK_InputManager_OnGearShiftDown(); }); }
 void CarManager::InputNGear(bool) {}  // the car's neutral input does nothing

@@ -1,6 +1,7 @@
 #include "game/cars/car_parts.h"
 
 #include "game/cars/car.h"
+#include "game/cars/car_light_obj.h"
 #include "game/cars/car_part_obj.h"
 #include "platform/core/game_object.h"
 #include "platform/render/renderer.h"
@@ -18,10 +19,17 @@ CarPartObj* CarParts::Find(Car_CarPartID id) const {
     return nullptr;
 }
 
+CarLightObj* CarParts::GetLight(DVK_Light::LightType type) const {
+    for (CarLightObj* l : lights)
+        if (l && l->id == type) return l;
+    return nullptr;
+}
+
 CarParts* CarParts::Build(Car& car) {
     CarParts* list = car.GetComponent<CarParts>();
     if (!list) list = car.gameObject()->AddComponent<CarParts>();
     if (!list->parts.empty()) return list;
+    list->lights = car.gameObject()->GetComponentsInChildren<CarLightObj>(true);
     const auto& names = CarEnumTraits<Car_CarPartID>::names;
     for (Transform* child : car.transform().children()) {
         GameObject* go = child->gameObject();

@@ -2,8 +2,8 @@
 // The scene objects of one car that its roles show and hide: cameras' anchors, exit point, the
 // seller, selling objects, doors, triggers, driver. A component among the car's children.
 //
-// The door, car and menu triggers, the driver and the steering-wheel hands are components of the
-// driving code that comes later; until then their objects are held and shown or hidden here.
+// The door, car and menu triggers, the driver (Car_Driver) and the steering wheel (Car_SteerWheel)
+// are the driving code's components on these objects; the driving seams initialise them.
 
 #include <vector>
 

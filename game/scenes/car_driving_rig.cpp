@@ -1,6 +1,7 @@
 #include "game/scenes/car_driving_rig.h"
 
 #include "game/cars/car_manager.h"
+#include "game/player/check_for_camera_blending.h"
 #include "game/player/fps_cam.h"
 #include "game/player/new_camera_follow_player.h"
 #include "game/player/tps_cam_rotatable.h"
@@ -40,6 +41,7 @@ CarManager* BuildCarManager() {
     view->tag = "MainCamera";
     view->AddComponent<Camera>()->depth = 1;
     view->AddComponent<CameraBrain>()->DefaultBlend = kBlendSeconds;
+    view->AddComponent<CheckForCameraBlending>();  // tells listeners when a camera change blends
     view->SetActive(false);
     manager->view = view;
 

@@ -4,10 +4,15 @@
 #include <string>
 
 #include "game/cars/car.h"
+#include "game/cars/car_body.h"
 #include "game/cars/car_body_shapes.h"
+#include "game/cars/car_driver.h"
+#include "game/cars/car_light_obj.h"
 #include "game/cars/car_settings.h"
+#include "game/cars/car_steer_wheel.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/tq_helper.h"
+#include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
 #include "platform/physics/collider.h"
@@ -59,8 +64,18 @@ void Lamp(GameObject& root, const std::string& name, DVK_Light::LightType type, 
     auto* light = go->AddComponent<Light>();
     light->color = colour;
     light->setEnabled(false);
-    go->AddComponent<DVK_Light>()->lightType = type;
-    Shape(*go, "Glass", Renderer::Shape::Box, {0, 0, 0}, {0.3f, 0.12f, 0.05f}, colour);
+    auto* dvk = go->AddComponent<DVK_Light>();
+    dvk->lightType = type;
+    dvk->useEmission = true;  // the glass glows with the lamp
+    Renderer* glass = Shape(*go, "Glass", Renderer::Shape::Box, {0, 0, 0}, {0.3f, 0.12f, 0.05f}, colour);
+    // One lamp group per light type holds the glass of every lamp of that type.
+    const std::string groupName = "LampGroup" + std::to_string(static_cast<int>(type));
+    Transform* group = root.transform().Find(groupName);
+    if (!group) {
+        group = &Child(root, groupName, {0, 0, 0})->transform();
+        group->gameObject()->AddComponent<CarLightObj>()->id = type;
+    }
+    group->gameObject()->GetComponent<CarLightObj>()->rendererLods.emplace_back(glass);
 }
 
 }  // namespace
@@ -90,8 +105,11 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     const glm::vec3 bodyAt{0, sill + shape.bodyHeight / 2, 0};
     const glm::vec3 cabinSize{shape.width * 0.9f, roof - belt, shape.cabinLength};
     const glm::vec3 cabinAt{0, (belt + roof) / 2, shape.cabinOffset};
-    Child(root, "BodyCollider", bodyAt)->AddComponent<BoxCollider>()->size = bodySize;
-    Child(root, "CabinCollider", cabinAt)->AddComponent<BoxCollider>()->size = cabinSize;
+    // Looking at the body (where no door or menu trigger covers it) opens the car's information.
+    for (GameObject* body : {Child(root, "BodyCollider", bodyAt), Child(root, "CabinCollider", cabinAt)}) {
+        body->AddComponent<CarBody>();
+        body->AddComponent<BoxCollider>()->size = body->name() == "BodyCollider" ? bodySize : cabinSize;
+    }
 
     // Body parts, each its own object named by its part id, so damage and paint can find it.
     std::vector<Ref<Renderer>> painted;
@@ -182,6 +200,23 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     GameObject* driver = Child(root, "Driver", {seatX, driverY, driverZ}, false);
     Shape(*driver, "Torso", Renderer::Shape::Capsule, {0, 0.25f, 0}, {0.4f, 0.5f, 0.3f}, {0.2f, 0.3f, 0.6f, 1});
     GameObject* head = Shape(*driver, "Head", Renderer::Shape::Sphere, {0, 0.65f, 0}, glm::vec3(0.22f), {0.9f, 0.75f, 0.6f, 1})->gameObject();
+    // The driver's hands hold the rim; the right one also reaches for the horn, the lever and the
+    // passenger seat's back when reversing. The points are in the driver's frame.
+    const glm::vec3 rimAt = steer->transform().localPosition() - glm::vec3(seatX, driverY, driverZ);
+    auto* driving = driver->AddComponent<Car_Driver>();
+    driver->AddComponent<Animator>();
+    driving->anim = driver->GetComponent<Animator>();
+    driving->head = head;
+    driving->leftHand = Child(*driver, "LeftHandTarget", rimAt + glm::vec3(-0.18f, 0, 0));
+    driving->rightHand = Child(*driver, "RightHandTarget", rimAt + glm::vec3(0.18f, 0, 0));
+    driving->hornPosition = Child(*driver, "HornPosition", rimAt + glm::vec3(0, 0, -0.02f));
+    driving->hornPosition1 = Child(*driver, "HornPosition1", rimAt + glm::vec3(0, 0.05f, -0.1f));
+    driving->gearPosition = Child(*driver, "GearPosition", {0.4f, 0.35f, 0.35f});
+    driving->rightBackPosition = Child(*driver, "RightBackPosition", {0.7f, 0.75f, -0.1f});
+    driving->lookAtPos = Child(*driver, "LookAtPos", {0, 0.65f, 20});
+    auto* hold = steer->gameObject()->AddComponent<Car_SteerWheel>();
+    hold->left = Child(*steer->gameObject(), "LeftHandPoint", {-0.47f, 0.5f, 0});
+    hold->right = Child(*steer->gameObject(), "RightHandPoint", {0.47f, 0.5f, 0});
     GameObject* interior = Child(root, "EnterCarOpenObjects", {0, 0, 0}, false);
     Shape(*interior, "Seats", Renderer::Shape::Box, {0, driverY + 0.05f, shape.cabinOffset},
           {shape.width * 0.78f, 0.2f, shape.cabinLength * 0.8f}, {0.15f, 0.15f, 0.15f, 1});

@@ -6,25 +6,32 @@
 
 #include "game/business/service_area_seams.h"
 #include "game/cars/car.h"
+#include "game/cars/car_body.h"
 #include "game/cars/car_damage_manager.h"
+#include "game/cars/car_driver.h"
 #include "game/cars/car_door_trigger.h"
 #include "game/cars/car_driving_links.h"
 #include "game/cars/car_manager.h"
 #include "game/cars/car_part_obj.h"
 #include "game/cars/car_parts.h"
 #include "game/cars/car_settings.h"
+#include "game/cars/car_steer_wheel.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/cash_manager.h"
+#include "game/frame/settings_manager.h"
 #include "game/player/car_cam.h"
 #include "game/player/new_camera_follow_player.h"
 #include "game/scenes/car_driving_rig.h"
 #include "game/scenes/car_template.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/camera/camera_noise.h"
 #include "platform/core/random.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
+#include "platform/vehicle/dvk_light.h"
 #include "tests/game/player/player_scene.h"
 
 namespace {
@@ -315,6 +322,112 @@ TEST_F(DrivingTest, ShakesHoldTheSpeedNoiseOffUntilBothEnd) {
     Seconds(0.5);
     EXPECT_FALSE(cam.isDamage);
     EXPECT_NEAR(cam.perlin->AmplitudeGain, 0, 0.05f) << "a standing car gives no speed noise";
+}
+
+float Gap(const Ref<GameObject>& a, const Ref<GameObject>& b) {
+    return glm::distance(a->transform().position(), b->transform().position());
+}
+
+TEST_F(DrivingTest, TheDriversHandsHoldTheRimReverseAndPressTheHorn) {
+    Car* car = OwnedCar();
+    car->carInputController->EnterCar();
+    Seconds(0.5);
+    auto* wheel = car->carSettings->steerWheel->GetComponent<Car_SteerWheel>();
+    auto* driver = car->carSettings->driver->GetComponent<Car_Driver>();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(car->dvkController->steerWheel, wheel) << "the wheel registers with the controller";
+    EXPECT_LT(Gap(wheel->leftHand, wheel->left), 1e-4f);
+    EXPECT_LT(Gap(wheel->rightHand, wheel->right), 1e-4f);
+    // The animator's goals are the hand targets, held fully.
+    const Animator::IKGoal& goal = driver->anim->ikGoal(AnimatorIKGoal::RightHand);
+    EXPECT_LT(glm::distance(goal.position, driver->rightHand->transform().position()), 1e-3f);
+    EXPECT_EQ(goal.positionWeight, 1);
+
+    // The horn sounds when the hand gets there; a second press meanwhile is ignored.
+    AudioSource* horn = car->dvkController->hornSound;
+    ASSERT_NE(horn, nullptr);
+    const int before = horn->playCount();
+    Press("h");
+    EXPECT_TRUE(wheel->isHorn);
+    EXPECT_EQ(horn->playCount(), before) << "not before the hand is on the horn";
+    Press("h");
+    Seconds(0.25);
+    EXPECT_LT(Gap(wheel->rightHand, wheel->hornPosition), 0.02f);
+    EXPECT_EQ(horn->playCount(), before + 1);
+    Seconds(0.5);
+    EXPECT_FALSE(wheel->isHorn);
+    EXPECT_LT(Gap(wheel->rightHand, wheel->right), 1e-4f) << "back on the rim";
+
+    // A gear change sends the hand to the lever for a moment.
+    car->dvkController->GearShiftUp();
+    EXPECT_TRUE(wheel->isGear);
+    Seconds(0.3);
+    EXPECT_LT(Gap(wheel->rightHand, wheel->gearPosition), 0.02f);
+    Seconds(0.5);
+    EXPECT_FALSE(wheel->isGear);
+
+    // Reversing: the right hand goes to the passenger seat's back.
+    car->dvkController->direction = -1;
+    Frame();
+    EXPECT_LT(Gap(wheel->rightHand, wheel->rightBackPosition), 1e-4f);
+}
+
+TEST_F(DrivingTest, LowBeamLightsEveryHeadlampGlassAndTheCabinLamp) {
+    Car* car = OwnedCar();
+    car->carInputController->EnterCar();
+    car->dvkController->StartEngine();
+    Seconds(2);
+    ASSERT_TRUE(car->dvkController->engineRunning);
+    auto glows = [&](DVK_Light::LightType type) {
+        std::vector<bool> lit;
+        for (DVK_Light* l : car->dvkController->allLights)
+            if (l->lightType == type)
+                for (Renderer* r : l->renderers) lit.push_back(r->materials[0].GetColor(DVK_Light::kEmissiveColor).r > 0);
+        return lit;
+    };
+    EXPECT_EQ(glows(DVK_Light::LightType::HeadLight), std::vector<bool>(4, false)) << "two lamps, both glasses each";
+    manager->InputLowLight();
+    EXPECT_EQ(glows(DVK_Light::LightType::HeadLight), std::vector<bool>(4, true));
+    EXPECT_EQ(glows(DVK_Light::LightType::InLight), std::vector<bool>{true});
+    manager->InputLowLight();
+    EXPECT_EQ(glows(DVK_Light::LightType::InLight), std::vector<bool>{false});
+}
+
+TEST_F(DrivingTest, LeavingStopsTheEngineWhenTheSettingSaysSo) {
+    SettingsManager* settings = SettingsManager::Instance();
+    Frame();
+    settings->settings.exitCarToOffEngine = true;
+    Car* car = OwnedCar();
+    car->carInputController->EnterCar();
+    car->dvkController->StartEngine();
+    Seconds(2);
+    ASSERT_TRUE(car->dvkController->engineRunning);
+    car->carInputController->ExitCar();
+    EXPECT_FALSE(car->dvkController->engineRunning);
+    EXPECT_EQ(car->CurrentStateID(), ID::Idle);
+}
+
+TEST_F(DrivingTest, TheThiefDoorAndTheBodyDoNotEnterTheBodyOpensTheCarInformation) {
+    Car* car = OwnedCar();
+    car->carSettings->SetThiefable(true);
+    GameObject* thiefDoor = car->carSettings->thiefDoor.get();
+    EXPECT_TRUE(thiefDoor->activeSelf());
+    EXPECT_EQ(thiefDoor->layer, CarSettings::kInteractLayer);
+    auto* door = thiefDoor->GetComponent<CarDoorTrigger>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->Interact_ID(), IInteractable::InteractID::Thief);
+    door->OnInteract();
+    EXPECT_EQ(car->CurrentStateID(), ID::Idle) << "only the enter door gets the player in";
+
+    std::vector<Car*> shown;
+    EventManager::UIEvents.OpenCarInfoPanel.Add(this, [&](Car* c) { shown.push_back(c); });
+    auto* body = car->GetComponentInChildren<CarBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Interact_ID(), IInteractable::InteractID::Talk);
+    body->OnInteract();
+    body->UnInteract();
+    EventManager::UIEvents.OpenCarInfoPanel.Remove(this);
+    EXPECT_EQ(shown, (std::vector<Car*>{car, nullptr}));
 }
 
 }  // namespace
