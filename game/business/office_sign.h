@@ -8,6 +8,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/core/seam.h"
 #include "platform/core/ref.h"
 
 class GameObject;
@@ -17,9 +18,9 @@ class Transform;
 // The store's name container, which keeps the office's name for the leaderboard; it comes with the
 // store statistics.
 struct SignSeams {
-    static inline std::function<void(const std::string& officeName)> nameContainer;
+    static inline Seam<void(const std::string& officeName)> nameContainer{"SignSeams::nameContainer"};
 
-    static void Reset() { nameContainer = nullptr; }
+    static void Reset() { nameContainer.Reset(); }
 };
 
 class OfficeSign : public Component {

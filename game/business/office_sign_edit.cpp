@@ -15,10 +15,6 @@
 namespace {
 constexpr auto kTutorialUpdateSign = static_cast<TutorialManager_TutorialID>(2);
 
-void MissingOnce(const std::string& what) {
-    static std::set<std::string> told;
-    if (told.insert(what).second) Log::Info("Office: no " + what + " yet; skipped");
-}
 }  // namespace
 
 void Office::StartSignEdit() {
@@ -63,10 +59,7 @@ bool Office::PayForSign() {
     readyToPay = false;
     UpdateSign();
     EventManager::InteractTutorialItem.Invoke(kTutorialUpdateSign);
-    if (TimeSeams::AnalyticsEvent)
-        TimeSeams::AnalyticsEvent("Showroom_named_successfully");
-    else
-        MissingOnce("analytics");
+    TimeSeams::AnalyticsEvent("Showroom_named_successfully");
     return true;
 }
 
@@ -83,10 +76,7 @@ void Office::UpdateSign() {
                              TQHelper::GetColorByHex(tempColor));
         return;
     }
-    if (SignSeams::nameContainer)
-        SignSeams::nameContainer(officeName);
-    else
-        MissingOnce("name container");
+    SignSeams::nameContainer(officeName);
     if (sign)
         sign->UpdateSign(officeName, letterSpace, letterSize, letterSizeMultiplier,
                          TQHelper::GetColorByHex(letterColorHEX));

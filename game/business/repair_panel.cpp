@@ -59,10 +59,7 @@ void RepairPanel::Init(RepairArea* area) {
         return;
     }
     if (GameObject* map = carDamagePanel.get()) {
-        if (ServiceAreaSeams::fillDamageMap)
-            ServiceAreaSeams::fillDamageMap(*map, served->carData);
-        else
-            ServiceAreaSeams::LogMissingOnce("fillDamageMap", "RepairPanel: no car damage map yet; it stays empty");
+        ServiceAreaSeams::fillDamageMap(*map, served->carData);
     }
     const bool repairing = area->isRepair;
     ShowButtons(repairing);

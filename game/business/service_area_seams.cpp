@@ -32,9 +32,5 @@ void CarRepairWork::OnRepair(Car& car) {
     data.damagedParts.clear();
     data.damageValue = 0;
     data.totalDamageValue = data.paintValue;
-    if (ServiceAreaSeams::updateDamagedParts)
-        ServiceAreaSeams::updateDamagedParts(car);
-    else
-        ServiceAreaSeams::LogMissingOnce("updateDamagedParts",
-                                         "Repair: no damage manager yet; the body parts keep their look");
+    ServiceAreaSeams::updateDamagedParts(car);
 }

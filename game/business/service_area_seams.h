@@ -6,6 +6,8 @@
 // manager would (damage points, damaged parts) and only the parts' damaged look is not redrawn.
 
 #include <functional>
+
+#include "platform/core/seam.h"
 #include <string>
 
 class Car;
@@ -14,13 +16,13 @@ class GameObject;
 
 struct ServiceAreaSeams {
     // CarDamageManager.UpdateParts: the body parts show the record's damaged parts.
-    static inline std::function<void(Car&)> updateDamagedParts;
+    static inline Seam<void(Car&)> updateDamagedParts{"ServiceAreaSeams::updateDamagedParts"};
     // CarDamagePanel.Init on the damage map placed in `map` (the repair panel's carDamagePanel).
-    static inline std::function<void(GameObject& map, const CarData&)> fillDamageMap;
+    static inline Seam<void(GameObject& map, const CarData&)> fillDamageMap{"ServiceAreaSeams::fillDamageMap"};
 
     static void Reset() {
-        updateDamagedParts = nullptr;
-        fillDamageMap = nullptr;
+        updateDamagedParts.Reset();
+        fillDamageMap.Reset();
     }
 
     // Logs `what` once per run for each seam name.

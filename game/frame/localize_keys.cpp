@@ -56,12 +56,7 @@ void LocalizeKeys::Localize() {
 }
 
 void LocalizeKeys::LocalizeDragRaceMap() {
-    if (LocalizeKeysSeams::LocalizeDragRaceMap) {
-        LocalizeKeysSeams::LocalizeDragRaceMap();
-    } else if (!LocalizeKeysSeams::dragRaceLogged) {
-        LocalizeKeysSeams::dragRaceLogged = true;
-        Log::Info("Localize Keys: no drag race yet; its scene data is not localised");
-    }
+    LocalizeKeysSeams::LocalizeDragRaceMap();
 }
 
 std::string LocalizeKeys::GetLocalizeKey(LocalizeKey id) const {

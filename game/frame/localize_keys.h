@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/frame/string_library.h"
+#include "platform/core/seam.h"
 #include "game/ui/circle_menu_data.h"
 
 class SkillData;
@@ -17,13 +18,9 @@ struct Dialogues;
 // The drag race's scene data re-reads its texts through this once the drag race exists; until
 // then Localize logs, once, that there is nothing to re-read.
 struct LocalizeKeysSeams {
-    static inline std::function<void()> LocalizeDragRaceMap;
-    static inline bool dragRaceLogged = false;
+    static inline Seam<void()> LocalizeDragRaceMap{"LocalizeKeysSeams::LocalizeDragRaceMap (no drag race yet)"};
 
-    static void Reset() {
-        LocalizeDragRaceMap = nullptr;
-        dragRaceLogged = false;
-    }
+    static void Reset() { LocalizeDragRaceMap.Reset(); }
 };
 
 class LocalizeKeys {

@@ -118,7 +118,7 @@ TEST_F(LocalizeKeysTest, LocalizeRereadsDialoguesSkillsAndTheRadialMenuAndCopies
     }
     const std::vector<std::string> lines = Log::Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("no drag race yet") != std::string::npos; }),
+                            [](const std::string& l) { return l.find("LocalizeDragRaceMap") != std::string::npos; }),
               1)
         << "the missing drag race is logged once";
 
