@@ -41,6 +41,9 @@ protected:
         ASSERT_TRUE(SceneManager::LoadScene(kTownScene));
         ASSERT_TRUE(RunUntilLog("START GAME!"));
         Engine::Get().RunSeconds(5);  // the start's own notices are gone by now (drawn meanwhile)
+        // The town's settings may have asked for another size: each test says its own.
+        Screen::SetResolution(1280, 720, false);
+        Shot(1);
     }
     void TearDown() override {
         WindowTest::TearDown();
