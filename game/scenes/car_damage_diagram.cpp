@@ -70,6 +70,9 @@ CarDamagePanel* BuildDamageDiagram(Transform* parent, glm::vec2 at) {
     pointer->onPointerExit.AddListener([handle](const PointerEventData&) {
         if (handle) handle->OnPointerExit();
     });
+    Image* backing = Add<Image>(t, "backing", glm::vec2(0), glm::vec2(420, 640));
+    backing->color = Color(0, 0, 0, 0.55f);
+    backing->raycastTarget = false;
     diagram->carNameText = SceneWidgets::MakeText(t, "carNameText", "", glm::vec2(0, 290), glm::vec2(400, 40), 26);
 
     const CarPanelsData data = CarPanelsData::LoadShipped();
@@ -80,7 +83,9 @@ CarDamagePanel* BuildDamageDiagram(Transform* parent, glm::vec2 at) {
         const float y = 250 - 36.0f * static_cast<float>(id);
         Image* image = Add<Image>(t, name, glm::vec2(-60, y), glm::vec2(200, 30));
         image->raycastTarget = false;
-        SceneWidgets::MakeText(&image->transform(), "Label", name, glm::vec2(0), glm::vec2(200, 30), 16);
+        // Dark letters: the part's colour behind them is light in every state.
+        SceneWidgets::MakeText(&image->transform(), "Label", name, glm::vec2(0), glm::vec2(200, 30), 16)->color =
+            Color(0.1f, 0.1f, 0.1f);
         Text* share = SceneWidgets::MakeText(t, name + "Damage", "", glm::vec2(120, y), glm::vec2(100, 30), 18);
         CarDamagePanel::PartItem item;
         item.part.id = part;
@@ -90,7 +95,11 @@ CarDamagePanel* BuildDamageDiagram(Transform* parent, glm::vec2 at) {
         item.damageText = share;
         diagram->parts.push_back(std::move(item));
     }
-    GameObject* lock = SceneWidgets::MakePanel(t, "lockPanel", glm::vec2(0), glm::vec2(420, 560));
+    // Shown instead of the diagram: it covers the parts.
+    GameObject* lock = SceneWidgets::MakePanel(t, "lockPanel", glm::vec2(0, -20), glm::vec2(420, 580));
+    Image* cover = Add<Image>(&lock->transform(), "cover", glm::vec2(0), glm::vec2(420, 580));
+    cover->color = Color(0.12f, 0.12f, 0.14f, 1);
+    cover->raycastTarget = false;
     SceneWidgets::MakeText(&lock->transform(), "lockText", L("carInfo_damageLocked"), glm::vec2(0), glm::vec2(400, 120), 24);
     lock->SetActive(false);
     diagram->lockPanel = lock;

@@ -29,8 +29,9 @@ void BuildSlot(GameObject& root) {
 }  // namespace
 
 void BuildTownNotices(Transform* canvas) {
+    // The list's top stays below the office's state in the top-left corner.
     if (!Templates::Has(kSlotTemplate)) Templates::Register(kSlotTemplate, BuildSlot);
-    GameObject* notices = SceneWidgets::MakePanel(canvas, "NotificationPanel", glm::vec2(-640, 200), glm::vec2(kSlotWidth, 500));
+    GameObject* notices = SceneWidgets::MakePanel(canvas, "NotificationPanel", glm::vec2(-640, 115), glm::vec2(kSlotWidth, 500));
     GameObject* list = GameObject::Create("notifications", &notices->transform());
     VerticalLayoutGroup* layout = list->AddComponent<VerticalLayoutGroup>();
     layout->sizeDelta = glm::vec2(kSlotWidth, 500);

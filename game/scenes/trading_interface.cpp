@@ -66,10 +66,10 @@ Skill* ShippedSkill(const char* id) {
 void RegisterBubble() {
     Templates::Register(TradingInterface::kDialogueBubble, [](GameObject& root) {
         Widget* rect = root.AddComponent<Widget>();
-        rect->sizeDelta = glm::vec2(760, 48);
+        rect->sizeDelta = glm::vec2(620, 48);
         rect->raycastTarget = false;
         root.AddComponent<DialogueSlot>()->text =
-            SceneWidgets::MakeText(&root.transform(), "Text", "", glm::vec2(0), glm::vec2(740, 48), 24);
+            SceneWidgets::MakeText(&root.transform(), "Text", "", glm::vec2(0), glm::vec2(600, 48), 24);
     });
 }
 
@@ -77,6 +77,10 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
     Transform* t = Panel(parent, "carInformationPanel", at, glm::vec2(640, 700));
     CarInformationPanel* info = t->gameObject()->AddComponent<CarInformationPanel>();
     info->mainPanel = t->gameObject();
+    // A dark backing keeps the white texts readable over a bright sky.
+    Image* backing = Add<Image>(t, "backing", glm::vec2(0), glm::vec2(640, 700));
+    backing->color = Color(0, 0, 0, 0.55f);
+    backing->raycastTarget = false;
     float y = 320;
     auto row = [&](const std::string& name, const std::string& labelKey) {
         SceneWidgets::MakeText(t, name + "Label", L(labelKey), glm::vec2(-170, y), glm::vec2(280, 40), 22);
@@ -124,7 +128,7 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
     Transform* sell = &info->sellPricePanel->transform();
     SceneWidgets::MakeText(sell, "sellPriceLabel", L("carInfo_sellPrice"), glm::vec2(-170, 0), glm::vec2(280, 40), 22);
     info->sellPriceText = SceneWidgets::MakeText(sell, "sellPriceText", "", glm::vec2(150, 0), glm::vec2(320, 40), 22);
-    y -= 50;
+    y -= 70;  // the photo is taller than a row
 
     info->iconPanel = SceneWidgets::MakePanel(t, "iconPanel", glm::vec2(-200, y), glm::vec2(160, 90));
     info->iconButton = SceneWidgets::MakeButton(&info->iconPanel->transform(), "carIconButton", "", glm::vec2(0),
@@ -138,7 +142,7 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
         const auto kit = static_cast<CarData::CarKit>(k);
         const std::string kitName(CarEnumName(kit));
         GameObject* badge = SceneWidgets::MakePanel(t, "kit_" + kitName, glm::vec2(x, y), glm::vec2(36, 36));
-        SceneWidgets::MakeText(&badge->transform(), "Text", kitName.substr(0, 3), glm::vec2(0), glm::vec2(36, 36), 12);
+        SceneWidgets::MakeText(&badge->transform(), "Text", kitName.substr(0, 3), glm::vec2(0), glm::vec2(36, 36), 16);
         info->items.push_back({kit, badge});
         x += 40;
     }
@@ -161,7 +165,7 @@ void BuildCarSellPanel(Transform* main) {
     panel->infoPanel = BuildInfoCard(t, glm::vec2(-600, 60));
     panel->carDamagePanel = BuildDamageDiagram(t, glm::vec2(620, 60));
 
-    GameObject* talk = SceneWidgets::MakePanel(t, "dialoguePanel", glm::vec2(0, 120), glm::vec2(800, 600));
+    GameObject* talk = SceneWidgets::MakePanel(t, "dialoguePanel", glm::vec2(0, 120), glm::vec2(640, 600));
     DialoguePanel* dialogue = talk->AddComponent<DialoguePanel>();
     dialogue->slotPrefab = TradingInterface::kDialogueBubble;
     dialogue->parent = talk;

@@ -6,4 +6,4 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 77
 fi
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+exec xvfb-run -a -s "-screen 0 1920x1200x24 -nolisten tcp" "$@"
