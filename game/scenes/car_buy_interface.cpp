@@ -85,7 +85,7 @@ void Rows(ExpertiseRaport& report, Transform* page, const CarData::CarDataItem (
     // The column heads sit between the page's header line (at 330) and the first row.
     float y = 220;
     Printed(page, "claimedLabel", L("report_claimed"), glm::vec2(-60, 275), glm::vec2(240, 36), 22);
-    Printed(page, "realLabel", L("report_real"), glm::vec2(340, 275), glm::vec2(240, 36), 22);
+    Printed(page, "realLabel", L("report_real"), glm::vec2(390, 275), glm::vec2(240, 36), 22);
     for (CarData::CarDataItem item : items) {
         const std::string name(CarEnumName(item));
         GameObject* row = SceneWidgets::MakePanel(page, "row_" + name, glm::vec2(0, y), glm::vec2(1000, 44));
@@ -94,8 +94,8 @@ void Rows(ExpertiseRaport& report, Transform* page, const CarData::CarDataItem (
         slot->item = item;
         slot->title = Printed(r, "title", "", glm::vec2(-360, 0), glm::vec2(240, 44), 22);
         slot->current = Printed(r, "current", "", glm::vec2(-60, 0), glm::vec2(240, 44), 22);
-        slot->state = Printed(r, "state", "", glm::vec2(140, 0), glm::vec2(120, 44), 22);
-        slot->result = Printed(r, "result", "", glm::vec2(340, 0), glm::vec2(240, 44), 22);
+        slot->state = Printed(r, "state", "", glm::vec2(170, 0), glm::vec2(200, 44), 22);
+        slot->result = Printed(r, "result", "", glm::vec2(390, 0), glm::vec2(220, 44), 22);
         slot->greenString = L("report_match");
         slot->redString = L("report_mismatch");
         slot->greenColor = kMatchGreen;

@@ -13,6 +13,7 @@
 #include "game/trading/expertise_raport.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/core/game_object.h"
+#include "platform/core/localization.h"
 #include "platform/widgets/book.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/ui_query.h"
@@ -21,7 +22,7 @@
 namespace {
 // Clearly darker than the paper (about 0.9 bright); white print would be brighter than it.
 bool Ink(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b < 0.6f; }
-bool Red(Color c) { return c.r > 0.45f && c.g < 0.3f && c.b < 0.3f; }
+bool Red(Color c) { return c.r > 0.45f && c.r > c.g + 0.25f && c.r > c.b + 0.25f; }
 bool Green(Color c) { return c.g > c.r + 0.12f && c.g > c.b + 0.1f; }
 
 template <class Pred>
@@ -98,6 +99,8 @@ protected:
 };
 
 TEST_F(WindowInspectionReportTest, BothPagesReadOnThePaperAndTheLiesShowRed) {
+    // The shipped English texts: the longest of them must fit their columns too.
+    ASSERT_TRUE(Localization::Load());
     GameObject* canvas = SceneWidgets::MakeCanvas("GameCanvas");
     BuildCarBuyInterface(&canvas->transform());
     ExpertiseRaport* report = FindObjectOfType<ExpertiseRaport>(true);
