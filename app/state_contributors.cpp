@@ -62,6 +62,7 @@ Json car(const Car& c) {
                 {"salePrice", StateSnapshot::Number(d.sellPrice)},
                 {"state", c.currentState},
                 {"damage", StateSnapshot::Number(d.damageValue)},
+                {"mileage", StateSnapshot::Number(d.mileage)},
                 {"expenses", StateSnapshot::Number(d.expenseIncurred)},
                 {"dirt", StateSnapshot::Number(d.dirtyValue)},
                 {"fuel", StateSnapshot::Number(fuel(c))}};

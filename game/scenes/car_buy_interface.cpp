@@ -69,23 +69,37 @@ const CarData::CarDataItem kRowsPage1[] = {CarData::CarDataItem::ABS,        Car
                                            CarData::CarDataItem::RacingKit,  CarData::CarDataItem::DriftKit,
                                            CarData::CarDataItem::Turbo,      CarData::CarDataItem::NoS};
 
+// The report is printed paper: dark ink, and greens and reds deep enough to read on it.
+const ::Color kInk(0.12f, 0.11f, 0.1f, 1);
+const ::Color kMatchGreen(0.05f, 0.45f, 0.12f, 1);
+const ::Color kMismatchRed(0.75f, 0.08f, 0.08f, 1);
+
+Text* Printed(Transform* page, const std::string& name, const std::string& text, glm::vec2 at, glm::vec2 size, int fontSize) {
+    Text* t = SceneWidgets::MakeText(page, name, text, at, size, fontSize);
+    t->color = kInk;
+    return t;
+}
+
 template <std::size_t N>
 void Rows(ExpertiseRaport& report, Transform* page, const CarData::CarDataItem (&items)[N]) {
-    float y = 250;
-    SceneWidgets::MakeText(page, "claimedLabel", L("report_claimed"), glm::vec2(-60, y + 60), glm::vec2(240, 36), 22);
-    SceneWidgets::MakeText(page, "realLabel", L("report_real"), glm::vec2(300, y + 60), glm::vec2(240, 36), 22);
+    // The column heads sit between the page's header line (at 330) and the first row.
+    float y = 220;
+    Printed(page, "claimedLabel", L("report_claimed"), glm::vec2(-60, 275), glm::vec2(240, 36), 22);
+    Printed(page, "realLabel", L("report_real"), glm::vec2(390, 275), glm::vec2(240, 36), 22);
     for (CarData::CarDataItem item : items) {
         const std::string name(CarEnumName(item));
         GameObject* row = SceneWidgets::MakePanel(page, "row_" + name, glm::vec2(0, y), glm::vec2(1000, 44));
         Transform* r = &row->transform();
         ExpertiseRaportSlot* slot = row->AddComponent<ExpertiseRaportSlot>();
         slot->item = item;
-        slot->title = SceneWidgets::MakeText(r, "title", "", glm::vec2(-360, 0), glm::vec2(240, 44), 22);
-        slot->current = SceneWidgets::MakeText(r, "current", "", glm::vec2(-60, 0), glm::vec2(240, 44), 22);
-        slot->state = SceneWidgets::MakeText(r, "state", "", glm::vec2(140, 0), glm::vec2(120, 44), 22);
-        slot->result = SceneWidgets::MakeText(r, "result", "", glm::vec2(300, 0), glm::vec2(240, 44), 22);
+        slot->title = Printed(r, "title", "", glm::vec2(-360, 0), glm::vec2(240, 44), 22);
+        slot->current = Printed(r, "current", "", glm::vec2(-60, 0), glm::vec2(240, 44), 22);
+        slot->state = Printed(r, "state", "", glm::vec2(170, 0), glm::vec2(200, 44), 22);
+        slot->result = Printed(r, "result", "", glm::vec2(390, 0), glm::vec2(220, 44), 22);
         slot->greenString = L("report_match");
         slot->redString = L("report_mismatch");
+        slot->greenColor = kMatchGreen;
+        slot->redColor = kMismatchRed;
         report.states.push_back(slot);
         y -= 52;
     }
@@ -102,25 +116,25 @@ ExpertiseRaport* BuildReport(Transform* main, const Ref<CarBuyPanel>& panel) {
         const auto i = static_cast<std::size_t>(p);
         Transform* page = Panel(t, "page" + std::to_string(p), glm::vec2(0, 20), glm::vec2(1360, 820));
         book->pages.push_back(page->gameObject());
-        SceneWidgets::MakeText(page, "pageTitle", L("report_title"), glm::vec2(0, 380), glm::vec2(900, 50), 32);
-        report->carNameText[i] = SceneWidgets::MakeText(page, "carNameText", "", glm::vec2(-400, 330), glm::vec2(500, 40), 24);
-        report->plateNumberText[i] = SceneWidgets::MakeText(page, "plateNumberText", "", glm::vec2(100, 330), glm::vec2(300, 40), 24);
-        report->specialIDText[i] = SceneWidgets::MakeText(page, "specialIDText", "", glm::vec2(450, 330), glm::vec2(300, 40), 24);
+        Printed(page, "pageTitle", L("report_title"), glm::vec2(0, 380), glm::vec2(900, 50), 32);
+        report->carNameText[i] = Printed(page, "carNameText", "", glm::vec2(-400, 330), glm::vec2(500, 40), 24);
+        report->plateNumberText[i] = Printed(page, "plateNumberText", "", glm::vec2(100, 330), glm::vec2(300, 40), 24);
+        report->specialIDText[i] = Printed(page, "specialIDText", "", glm::vec2(450, 330), glm::vec2(300, 40), 24);
         if (p == 0) Rows(*report, page, kRowsPage0);
         if (p == 1) Rows(*report, page, kRowsPage1);
         if (p == 2) {
-            SceneWidgets::MakeText(page, "claimedDamageLabel", L("report_claimed"), glm::vec2(-330, 290), glm::vec2(400, 36), 22);
-            SceneWidgets::MakeText(page, "realDamageLabel", L("report_real"), glm::vec2(330, 290), glm::vec2(400, 36), 22);
+            Printed(page, "claimedDamageLabel", L("report_claimed"), glm::vec2(-330, 290), glm::vec2(400, 36), 22);
+            Printed(page, "realDamageLabel", L("report_real"), glm::vec2(330, 290), glm::vec2(400, 36), 22);
             report->oldDamage = BuildCarDamageDiagram(page, glm::vec2(-330, -40));
             report->newDamage = BuildCarDamageDiagram(page, glm::vec2(330, -40));
         }
         if (p == 3) {
             GameObject* ok = SceneWidgets::MakePanel(page, "resultOK", glm::vec2(0, 0), glm::vec2(700, 200));
             SceneWidgets::MakeText(&ok->transform(), "Text", L("report_resultOK"), glm::vec2(0), glm::vec2(700, 200), 48)->color =
-                ::Color::green();
+                kMatchGreen;
             GameObject* bad = SceneWidgets::MakePanel(page, "resultNotOK", glm::vec2(0, 0), glm::vec2(700, 200));
             SceneWidgets::MakeText(&bad->transform(), "Text", L("report_resultNotOK"), glm::vec2(0), glm::vec2(700, 200), 48)->color =
-                ::Color::red();
+                kMismatchRed;
             report->resultOK = Hidden(ok);
             report->resultNotOK = Hidden(bad);
         }

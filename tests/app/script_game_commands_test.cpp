@@ -112,6 +112,33 @@ TEST_F(ScriptTownTest, InteractUsesWhatTheViewPointsAtThroughTheBoundKey) {
               "s:3: look-at: the view is not free (a panel is open, the game is paused or the player sits)");
 }
 
+// Every command finds a thing by the same rule: the active one nearest the player, by name or by
+// a component's type, whatever order the objects were made in.
+TEST_F(ScriptTownTest, ANameMeansTheActiveThingNearestThePlayer) {
+    auto stall = [](const char* name, glm::vec3 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().setPosition(at);
+        go->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+        return go->AddComponent<UseCounter>();
+    };
+    const glm::vec3 eye = Eye();
+    UseCounter* far = stall("Stall", eye + glm::vec3(0, 0, 2.8f));  // made first
+    UseCounter* hidden = stall("Stall", eye + glm::vec3(0.4f, 0, 1.0f));
+    hidden->gameObject()->SetActive(false);
+    UseCounter* near = stall("Stall", eye + glm::vec3(1.2f, 0, 1.2f));
+    for (const char* name : {"Stall", "UseCounter"}) {
+        EXPECT_EQ(Run(std::string("look-at ") + name + "\ninteract\nframes 1\n"), "") << name;
+        EXPECT_GT(glm::dot(ViewDirection(), glm::normalize(near->transform().position() - Eye())), 0.999f) << name;
+    }
+    EXPECT_EQ(near->uses, 2);
+    EXPECT_EQ(far->uses + hidden->uses, 0);
+    // Nearest to where the player stands now, not to where the town starts.
+    EventManager::PlayerEvents.Player->transform().Translate(glm::vec3(0, 0, 4.0f));
+    ASSERT_EQ(Run("frames 2\nlook-at Stall\n"), "");
+    EXPECT_GT(glm::dot(ViewDirection(), glm::normalize(far->transform().position() - Eye())), 0.999f);
+    EXPECT_EQ(Run("wait-for object Stall 1\n"), "");
+}
+
 TEST_F(ScriptTownTest, StateWritesTheGameAsJson) {
     const std::filesystem::path file = folder_ / "out" / "state.json";
     ASSERT_EQ(Run("state " + file.string() + "\n"), "");
