@@ -6,6 +6,7 @@
 #include "game/player/player_inventory.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/tablet_pages.h"
 #include "game/trading/new_photo_capturer.h"
 #include "game/trading/tablet.h"
 #include "game/trading/tablet_feed_backs_panel.h"
@@ -45,6 +46,7 @@ Tablet_PostPanel* BuildPostPage(Transform* page) {
     GameObject* prices = SceneWidgets::MakePanel(page, "sellPricePanel", {200, 150}, {500, 60});
     post->sellPricePanel = prices;
     post->postSellPriceField = Field<InputField>(&prices->transform(), "postSellPriceField", {0, 0}, {500, 60});
+    post->postSellPriceField->onValueChanged.AddListener([post](std::string t) { post->UpdateSellPrice(t); });
     post->addPostButton =
         SceneWidgets::MakeButton(page, "addPostButton", "Put on sale", {200, 0}, {300, 64}, [post] { post->AddPostButton(); })
             ->gameObject();
@@ -81,15 +83,25 @@ void BuildTabletScreen(Tablet* tablet) {
     GameObject* screen = SceneWidgets::MakePanel(&canvas->transform(), "TabletMainPanel", {0, 0}, {1500, 900});
     auto* opener = screen->AddComponent<PanelOpener>();
     Transform* sc = &screen->transform();
-    const char* pages[] = {"HomePage", "PostPage", "FeedbackPage"};
+    // Page ids: the car-sale site opens the post editor (1) for a car.
+    const char* pages[] = {"HomePage", "PostPage", "FeedbackPage", "CarSaleSite", "TaxPage", "WebPage"};
+    const char* tabs[] = {"Home", "Post", "Feedback", "Cars", "Taxes", "Web"};
+    constexpr int kPages = 6;
     for (const char* name : pages) opener->panels.push_back(SceneWidgets::MakePanel(sc, name, {0, -50}, {1400, 760}));
-    for (int i = 0; i < 3; ++i) {
-        SceneWidgets::MakeButton(sc, std::string("tab") + std::to_string(i), pages[i], {-450.0f + 300 * i, 400}, {280, 50},
+    for (int i = 0; i < kPages; ++i) {
+        SceneWidgets::MakeButton(sc, std::string("tab") + std::to_string(i), tabs[i], {-630.0f + 210 * i, 400}, {200, 50},
                                  [opener, i] { opener->OpenPanel(i); });
     }
-    SceneWidgets::MakeButton(sc, "cameraButton", "Camera", {450, 400}, {280, 50}, [tablet] { tablet->OpenCamera(); });
-    BuildPostPage(&opener->panels[1]->transform());
+    SceneWidgets::MakeButton(sc, "cameraButton", "Camera", {630, 400}, {200, 50}, [tablet] { tablet->OpenCamera(); });
+    TabletPages::BuildHome(&opener->panels[0]->transform(), opener);
+    Tablet_PostPanel* post = BuildPostPage(&opener->panels[1]->transform());
+    TabletPages::BuildPostExtras(&opener->panels[1]->transform(), post);
     BuildFeedbackPage(&opener->panels[2]->transform());
+    TabletPages::BuildCarSaleSite(&opener->panels[3]->transform(), opener, post);
+    TabletPages::BuildTaxPage(&opener->panels[4]->transform());
+    TabletPages::BuildWebPage(&opener->panels[5]->transform());
+    // Only the opener shows a page, so that each page refreshes whenever it is opened.
+    for (const Ref<GameObject>& page : opener->panels) page->SetActive(false);
     tablet->tabletPanel = screen;
     tablet->opener = opener;
 
