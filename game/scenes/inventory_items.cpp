@@ -8,6 +8,7 @@
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/tablet_pages.h"
 #include "game/trading/new_photo_capturer.h"
+#include "platform/audio/audio_source.h"
 #include "game/trading/tablet.h"
 #include "game/trading/tablet_feed_backs_panel.h"
 #include "game/trading/tablet_post_panel.h"
@@ -15,7 +16,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "platform/widgets/widget.h"
@@ -117,6 +120,17 @@ void BuildTabletScreen(Tablet* tablet) {
     SceneWidgets::MakeButton(&capture->photoPanel->transform(), "removeButton", "Discard", {200, -350}, {300, 64},
                              [tablet] { tablet->RemovePhoto(); });
     capture->messageText = SceneWidgets::MakeText(c, "messageText", "", {0, 400}, {900, 40});
+    capture->slider = Field<Slider>(c, "zoomSlider", {650, 0}, {40, 500});
+    capture->slider->minValue = tablet->zoomMinMax.x;
+    capture->slider->maxValue = tablet->zoomMinMax.y;
+    capture->slider->setValue(Tablet::kDefaultFieldOfView, false);
+    capture->slider->interactable = false;  // it shows the wheel's zoom
+    GameObject* flash = GameObject::Create("flasEffect", c);
+    Image* white = flash->AddComponent<Image>();
+    white->sizeDelta = {1500, 900};
+    flash->SetActive(false);
+    capture->flasEffect = flash;
+    capture->sound = MakeInterfaceSource(c, "shutterSound", "camera_shutter");
     capture->photoPanel->SetActive(false);
     cam->SetActive(false);
     tablet->photoCapturer = capture;
