@@ -3,7 +3,10 @@
 #include <string>
 
 #include "game/frame/skill_data.h"
+#include "game/player/hammer.h"
 #include "game/player/player_inventory.h"
+#include "game/player/sponge_hand.h"
+#include "game/player/wash_machine.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/tablet_pages.h"
@@ -138,6 +141,36 @@ void BuildTabletScreen(Tablet* tablet) {
     AddClickSounds(canvas);
 }
 
+void BuildHandTools(PlayerInventory* inventory) {
+    // One dirt bar for the sponge and the washer, shown while they point at a dirty car.
+    GameObject* canvas = SceneWidgets::MakeCanvas("HandToolCanvas", 4);
+    GameObject* barPanel = SceneWidgets::MakePanel(&canvas->transform(), "dirtBarPanel", {0, -300}, {420, 40});
+    Image* bar = Field<Image>(&barPanel->transform(), "dirtBar", {0, 0}, {400, 24});
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    barPanel->SetActive(false);
+    Skill* speed = SkillData::Shipped().GetSkill("speedWash");
+    const struct {
+        int id;
+        const char* clip;
+    } cleaners[] = {{PlayerInventory::Sponge, "sponge_scrub"}, {PlayerInventory::WashGun, "washer_spray"}};
+    for (const auto& c : cleaners) {
+        GameObject* item = inventory->inventoryList[c.id].get();
+        HandCleaner* tool = c.id == PlayerInventory::Sponge ? static_cast<HandCleaner*>(item->AddComponent<SpongeHand>())
+                                                             : item->AddComponent<WashMachine>();
+        tool->barPanel = barPanel;
+        tool->bar = bar;
+        tool->speedSkill = speed;
+        tool->source = MakeInterfaceSource(&item->transform(), "sound", c.clip);
+        GameObject* particle = GameObject::Create("particle", &item->transform());
+        particle->SetActive(false);
+        tool->particle = particle;
+    }
+    GameObject* hammerItem = inventory->inventoryList[PlayerInventory::HammerItem].get();
+    Hammer* hammer = hammerItem->AddComponent<Hammer>();
+    hammer->source = MakeInterfaceSource(&hammerItem->transform(), "hitSound", "hammer_hit");
+    inventory->hammer = hammer;
+}
+
 }  // namespace
 
 PlayerInventory* BuildPlayerInventory() {
@@ -164,6 +197,7 @@ PlayerInventory* BuildPlayerInventory() {
     inventory->spongeSkill = SkillData::Shipped().GetSkill("sponge");
     inventory->carWashMachineSkill = SkillData::Shipped().GetSkill("carWashMachine");
 
+    BuildHandTools(inventory);
     Tablet* tablet = inventory->inventoryList[PlayerInventory::TabletItem]->AddComponent<Tablet>();
     inventory->tablet = tablet;
     BuildTabletScreen(tablet);
