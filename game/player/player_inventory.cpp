@@ -1,10 +1,15 @@
 #include "game/player/player_inventory.h"
 
+#include "game/player/hammer.h"
+#include "game/player/hand_cleaner.h"
+
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/game_data.h"
 #include "game/frame/skill.h"
 #include "game/frame/tq_helper.h"
+#include "game/player/hammer.h"
+#include "game/player/hand_cleaner.h"
 #include "game/player/input_manager.h"
 #include "game/player/input_reader.h"
 #include "game/store/steam_stats_id.h"
@@ -31,7 +36,10 @@ void PlayerInventory::OnEnable() {
     InputReader& input = InputReader::Shared();
     input.playerInput.playerInventory.Add(this, [this] { Input_OpenInventory(); });
     input.PlayerHideItem.Add(this, [this] { Input_DropItem(); });
-    input.Fire.Add(this, [this](const InputReader::Context& c) { Input_LeftClick(c.performed()); });
+    input.Fire.Add(this, [this](const InputReader::Context& c) {
+        Input_LeftClick(c.performed());
+        if (c.performed() || c.canceled()) Input_HoldTool(c.performed());
+    });
     InputSeams::HoldsTablet = [](PlayerInventory* inventory) { return inventory && inventory->HoldsTablet(); };
     InputSeams::TabletBack = [](PlayerInventory* inventory) {
         if (inventory && inventory->tablet) inventory->tablet->Back();
@@ -147,7 +155,13 @@ void PlayerInventory::Input_LeftClick(bool performed) {
     if (!performed || currentItemID != HammerItem) return;
     GameObject* held = currentItem.get();
     if (!held || !held->activeInHierarchy()) return;
-    Log::Info("left click!");  // the hammer's swing comes with the hand tools' own piece
+    if (Hammer* h = hammer.get(); h && h->gameObject() == held) h->LeftClick();
+}
+
+void PlayerInventory::Input_HoldTool(bool down) {
+    GameObject* held = currentItem.get();
+    if (!held) return;
+    if (HandCleaner* tool = held->GetComponent<HandCleaner>()) tool->ButtonValue(down);
 }
 
 // --- counts ----------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 class Car;
 class Skill;
+class Hammer;
 class Tablet;
 class Text;
 class TrashBox;
@@ -80,6 +81,7 @@ public:
     Skill* carWashMachineSkill = nullptr;
     InventorySaveData data;
     Ref<Tablet> tablet;
+    Ref<Hammer> hammer;
     float metalPrice = 20;  // one piece of scrap
 
     // ISaveable
@@ -100,6 +102,8 @@ public:
     void Input_OpenInventory();
     void Input_DropItem();
     void Input_LeftClick(bool performed);
+    // The fire action held down or let go: the sponge and the washer work while it is down.
+    void Input_HoldTool(bool down);
 
     void AddTablet() { tabletCount = 1; }
     void AddHammer() { hammerCount = 1; }

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "game/frame/skill_data.h"
+#include "game/player/hammer.h"
 #include "game/player/player_inventory.h"
+#include "game/player/sponge_hand.h"
+#include "game/player/wash_machine.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/tablet_pages.h"
 #include "game/trading/new_photo_capturer.h"
+#include "platform/audio/audio_source.h"
 #include "game/trading/tablet.h"
 #include "game/trading/tablet_feed_backs_panel.h"
 #include "game/trading/tablet_post_panel.h"
@@ -14,7 +19,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "platform/widgets/widget.h"
@@ -45,6 +52,7 @@ Tablet_PostPanel* BuildPostPage(Transform* page) {
     GameObject* prices = SceneWidgets::MakePanel(page, "sellPricePanel", {200, 150}, {500, 60});
     post->sellPricePanel = prices;
     post->postSellPriceField = Field<InputField>(&prices->transform(), "postSellPriceField", {0, 0}, {500, 60});
+    post->postSellPriceField->onValueChanged.AddListener([post](std::string t) { post->UpdateSellPrice(t); });
     post->addPostButton =
         SceneWidgets::MakeButton(page, "addPostButton", "Put on sale", {200, 0}, {300, 64}, [post] { post->AddPostButton(); })
             ->gameObject();
@@ -81,15 +89,25 @@ void BuildTabletScreen(Tablet* tablet) {
     GameObject* screen = SceneWidgets::MakePanel(&canvas->transform(), "TabletMainPanel", {0, 0}, {1500, 900});
     auto* opener = screen->AddComponent<PanelOpener>();
     Transform* sc = &screen->transform();
-    const char* pages[] = {"HomePage", "PostPage", "FeedbackPage"};
+    // Page ids: the car-sale site opens the post editor (1) for a car.
+    const char* pages[] = {"HomePage", "PostPage", "FeedbackPage", "CarSaleSite", "TaxPage", "WebPage"};
+    const char* tabs[] = {"Home", "Post", "Feedback", "Cars", "Taxes", "Web"};
+    constexpr int kPages = 6;
     for (const char* name : pages) opener->panels.push_back(SceneWidgets::MakePanel(sc, name, {0, -50}, {1400, 760}));
-    for (int i = 0; i < 3; ++i) {
-        SceneWidgets::MakeButton(sc, std::string("tab") + std::to_string(i), pages[i], {-450.0f + 300 * i, 400}, {280, 50},
+    for (int i = 0; i < kPages; ++i) {
+        SceneWidgets::MakeButton(sc, std::string("tab") + std::to_string(i), tabs[i], {-630.0f + 210 * i, 400}, {200, 50},
                                  [opener, i] { opener->OpenPanel(i); });
     }
-    SceneWidgets::MakeButton(sc, "cameraButton", "Camera", {450, 400}, {280, 50}, [tablet] { tablet->OpenCamera(); });
-    BuildPostPage(&opener->panels[1]->transform());
+    SceneWidgets::MakeButton(sc, "cameraButton", "Camera", {630, 400}, {200, 50}, [tablet] { tablet->OpenCamera(); });
+    TabletPages::BuildHome(&opener->panels[0]->transform(), opener);
+    Tablet_PostPanel* post = BuildPostPage(&opener->panels[1]->transform());
+    TabletPages::BuildPostExtras(&opener->panels[1]->transform(), post);
     BuildFeedbackPage(&opener->panels[2]->transform());
+    TabletPages::BuildCarSaleSite(&opener->panels[3]->transform(), opener, post);
+    TabletPages::BuildTaxPage(&opener->panels[4]->transform());
+    TabletPages::BuildWebPage(&opener->panels[5]->transform());
+    // Only the opener shows a page, so that each page refreshes whenever it is opened.
+    for (const Ref<GameObject>& page : opener->panels) page->SetActive(false);
     tablet->tabletPanel = screen;
     tablet->opener = opener;
 
@@ -105,11 +123,52 @@ void BuildTabletScreen(Tablet* tablet) {
     SceneWidgets::MakeButton(&capture->photoPanel->transform(), "removeButton", "Discard", {200, -350}, {300, 64},
                              [tablet] { tablet->RemovePhoto(); });
     capture->messageText = SceneWidgets::MakeText(c, "messageText", "", {0, 400}, {900, 40});
+    capture->slider = Field<Slider>(c, "zoomSlider", {650, 0}, {40, 500});
+    capture->slider->minValue = tablet->zoomMinMax.x;
+    capture->slider->maxValue = tablet->zoomMinMax.y;
+    capture->slider->setValue(Tablet::kDefaultFieldOfView, false);
+    capture->slider->interactable = false;  // it shows the wheel's zoom
+    GameObject* flash = GameObject::Create("flasEffect", c);
+    Image* white = flash->AddComponent<Image>();
+    white->sizeDelta = {1500, 900};
+    flash->SetActive(false);
+    capture->flasEffect = flash;
+    capture->sound = MakeInterfaceSource(c, "shutterSound", "camera_shutter");
     capture->photoPanel->SetActive(false);
     cam->SetActive(false);
     tablet->photoCapturer = capture;
     screen->SetActive(false);
     AddClickSounds(canvas);
+}
+
+void BuildHandTools(PlayerInventory* inventory) {
+    // One dirt bar for the sponge and the washer, shown while they point at a dirty car.
+    GameObject* canvas = SceneWidgets::MakeCanvas("HandToolCanvas", 4);
+    GameObject* barPanel = SceneWidgets::MakePanel(&canvas->transform(), "dirtBarPanel", {0, -300}, {420, 40});
+    Image* bar = Field<Image>(&barPanel->transform(), "dirtBar", {0, 0}, {400, 24});
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    barPanel->SetActive(false);
+    Skill* speed = SkillData::Shipped().GetSkill("speedWash");
+    const struct {
+        int id;
+        const char* clip;
+    } cleaners[] = {{PlayerInventory::Sponge, "sponge_scrub"}, {PlayerInventory::WashGun, "washer_spray"}};
+    for (const auto& c : cleaners) {
+        GameObject* item = inventory->inventoryList[c.id].get();
+        HandCleaner* tool = c.id == PlayerInventory::Sponge ? static_cast<HandCleaner*>(item->AddComponent<SpongeHand>())
+                                                             : item->AddComponent<WashMachine>();
+        tool->barPanel = barPanel;
+        tool->bar = bar;
+        tool->speedSkill = speed;
+        tool->source = MakeInterfaceSource(&item->transform(), "sound", c.clip);
+        GameObject* particle = GameObject::Create("particle", &item->transform());
+        particle->SetActive(false);
+        tool->particle = particle;
+    }
+    GameObject* hammerItem = inventory->inventoryList[PlayerInventory::HammerItem].get();
+    Hammer* hammer = hammerItem->AddComponent<Hammer>();
+    hammer->source = MakeInterfaceSource(&hammerItem->transform(), "hitSound", "hammer_hit");
+    inventory->hammer = hammer;
 }
 
 }  // namespace
@@ -138,6 +197,7 @@ PlayerInventory* BuildPlayerInventory() {
     inventory->spongeSkill = SkillData::Shipped().GetSkill("sponge");
     inventory->carWashMachineSkill = SkillData::Shipped().GetSkill("carWashMachine");
 
+    BuildHandTools(inventory);
     Tablet* tablet = inventory->inventoryList[PlayerInventory::TabletItem]->AddComponent<Tablet>();
     inventory->tablet = tablet;
     BuildTabletScreen(tablet);

@@ -19,6 +19,7 @@
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_notices.h"
+#include "game/scenes/town_radial_menu.h"
 #include "game/scenes/town_service_areas.h"
 #include "game/scenes/town_skill_panel.h"
 #include "game/scenes/trading_interface.h"
@@ -364,6 +365,7 @@ void BuildTownInterface() {
     BuildTradingInterface(main);
     BuildTownNotices(main);
     BuildServicePanels(main);
+    BuildRadialMenu(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);

@@ -2,6 +2,7 @@
 
 #include "game/trading/photo_album.h"
 #include "platform/core/game_object.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/widgets/text.h"
 
@@ -15,6 +16,7 @@ void NewPhotoCapturer::Capture() {
     takeSS = true;
     photo = FrameImage{};
     if (GameObject* live = livePanel.get()) live->SetActive(false);
+    if (AudioSource* shutter = sound.get()) shutter->Play();
     Ref<NewPhotoCapturer> self(this);
     FrameCapture::RequestCentred(kPhotoSize, [self](const FrameImage& image, const std::string& error) {
         NewPhotoCapturer* me = self.get();
@@ -27,8 +29,16 @@ void NewPhotoCapturer::Capture() {
         }
         me->photo = image;
         me->Say("");
+        if (GameObject* flash = me->flasEffect.get()) {
+            flash->SetActive(true);
+            me->Invoke([me] { if (GameObject* f = me->flasEffect.get()) f->SetActive(false); }, kFlashSeconds);
+        }
         if (GameObject* shown = me->photoPanel.get()) shown->SetActive(true);
     });
+}
+
+void NewPhotoCapturer::OnDisable() {
+    if (GameObject* flash = flasEffect.get()) flash->SetActive(false);
 }
 
 void NewPhotoCapturer::OpenLivePanel() {

@@ -8,8 +8,10 @@
 #include "platform/core/ref.h"
 #include "platform/render/frame_capture.h"
 
+class AudioSource;
 class GameObject;
 class Image;
+class Slider;
 class Text;
 
 class NewPhotoCapturer : public Component {
@@ -19,6 +21,10 @@ public:
     Ref<GameObject> livePanel, photoPanel;
     Ref<Image> photoSlot;
     Ref<Text> messageText;
+    Ref<Slider> slider;  // shows the zoom
+    Ref<GameObject> flasEffect;  // flashes once the frame is taken, so it is never in the photo
+    Ref<AudioSource> sound;  // the shutter
+    static constexpr float kFlashSeconds = 0.1f;
     FrameImage photo;  // empty until a photo is taken
     bool takeSS = false;  // waiting for the frame
     std::string lastSaved;  // the file of the last saved photo
@@ -28,6 +34,9 @@ public:
     // Writes the photo under a new name; false (and said) when there is none or it failed.
     bool SavePhoto();
     void RemovePhoto();
+
+protected:
+    void OnDisable() override;
 
 private:
     void Say(const std::string& text);

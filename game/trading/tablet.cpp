@@ -3,9 +3,15 @@
 #include "game/frame/event_manager.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_inventory.h"
+#include "game/player/zoom.h"
 #include "game/trading/new_photo_capturer.h"
 #include "game/ui/panel_opener.h"
+#include <algorithm>
+
+#include "platform/camera/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/widgets/slider.h"
 
 namespace {
 
@@ -38,7 +44,37 @@ void Tablet::OnEnable() {
     ShowScreen(true);
 }
 
+void Tablet::HoldZoom(bool cameraOpen) {
+    if (!photoCam) photoCam = Camera::main();
+    if (Camera* cam = photoCam.get())
+        if (Zoom* walkingZoom = cam->gameObject()->GetComponent<Zoom>()) walkingZoom->setEnabled(!cameraOpen);
+}
+
+void Tablet::ResetZoom() {
+    if (Camera* cam = photoCam.get()) cam->fieldOfView = kDefaultFieldOfView;
+}
+
+void Tablet::Update() {
+    if (!isCameraOpen) return;
+    Camera* cam = photoCam.get();
+    const float notches = Input::mouseScrollDelta().y;
+    if (cam && notches != 0) {
+        cam->fieldOfView = std::clamp(cam->fieldOfView + notches * zoomSpeed, zoomMinMax.x, zoomMinMax.y);
+        if (NewPhotoCapturer* capture = photoCapturer.get())
+            if (Slider* s = capture->slider.get()) {
+                s->minValue = zoomMinMax.x;
+                s->maxValue = zoomMinMax.y;
+                s->setValue(cam->fieldOfView, false);
+            }
+    }
+    if (cameraLiveMode && Input::GetMouseButtonDown(0)) Capture();
+}
+
 void Tablet::OnDisable() {
+    if (isCameraOpen) {
+        ResetZoom();
+        HoldZoom(false);
+    }
     isCameraOpen = cameraLiveMode = cameraPhotoMode = false;
     if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(false);
     ShowScreen(false);
@@ -46,6 +82,7 @@ void Tablet::OnDisable() {
 
 void Tablet::OpenCamera() {
     isCameraOpen = true;
+    HoldZoom(true);
     ShowScreen(false);
     if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(true);
     CameraLiveMode();
@@ -81,6 +118,10 @@ void Tablet::RemovePhoto() {
 }
 
 void Tablet::CloseCamera() {
+    if (isCameraOpen) {
+        ResetZoom();
+        HoldZoom(false);
+    }
     isCameraOpen = cameraLiveMode = cameraPhotoMode = false;
     ShowScreen(true);
     Mode(InputManager_InputType::Tablet, true);
@@ -102,6 +143,10 @@ void Tablet::Back() {
 }
 
 void Tablet::SetClose() {
+    if (isCameraOpen) {
+        ResetZoom();
+        HoldZoom(false);
+    }
     isCameraOpen = false;
     CloseInventoryItem();
     Mode(InputManager_InputType::Player, false);

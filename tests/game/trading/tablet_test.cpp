@@ -9,19 +9,26 @@
 
 #include <unistd.h>
 
+#include "game/business/office.h"
+#include "game/business/tax_manager_tax.h"
+#include "game/frame/save_id.h"
 #include "game/player/player_inventory.h"
 #include "game/scenes/inventory_items.h"
 #include "game/trading/new_photo_capturer.h"
 #include "game/trading/photo_album.h"
 #include "game/trading/tablet.h"
+#include "game/trading/tablet_car_slot.h"
+#include "game/trading/tablet_photo_slot.h"
 #include "game/trading/tablet_post_panel.h"
 #include "game/ui/panel_opener.h"
 #include "game/trading/tablet_feed_backs_panel.h"
 #include "game/trading/tablet_price.h"
+#include "game/trading/tablet_web_site.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/ui_query.h"
 #include "tests/game/cars/car_scene_test_support.h"
@@ -30,6 +37,8 @@ namespace {
 
 constexpr const char* kPost = "TabletCanvas/TabletMainPanel/PostPage";
 constexpr const char* kForm = "TabletCanvas/TabletMainPanel/FeedbackPage";
+constexpr const char* kSite = "TabletCanvas/TabletMainPanel/CarSaleSite";
+constexpr const char* kHome = "TabletCanvas/TabletMainPanel/HomePage";
 
 class TabletTest : public CarSceneTest {
 protected:
@@ -175,6 +184,170 @@ TEST_F(TabletTest, PhotoNamesNeverRepeatAndTheGalleryGoesByTimeTaken) {
     EXPECT_EQ(capture->messageText->text, FrameCapture::kNoWindow);
     EXPECT_FALSE(capture->SavePhoto());
     EXPECT_EQ(PhotoAlbum::List(folder).size(), 3u);
+}
+
+// The sale site as a player reaches it: the home page's link, the office's cars by category.
+class TabletSiteTest : public TabletTest {
+protected:
+    void SetUp() override {
+        TabletTest::SetUp();
+        GameObject* root = GameObject::Create("Office");
+        root->SetActive(false);
+        office = root->AddComponent<Office>();
+        office->officeName = "Blue Lot";
+        root->SetActive(true);
+        Frames(1);
+    }
+    Car* Owned(int model, bool inGarage, float x) {
+        Car* car = LoadOwned(Model(model), 0, 50, 0, {x, 0.6f, 0});
+        car->carStates.inGarage = inGarage;
+        office->allCars.push_back(car);
+        return car;
+    }
+    static std::string S(const std::string& rest) { return std::string(kSite) + "/" + rest; }
+    Office* office = nullptr;
+};
+
+TEST_F(TabletSiteTest, TheSiteListsTheOfficesCarsByCategory) {
+    OpenPage(0);  // the home page greets the office that now exists
+    EXPECT_NE(UIQuery::TextOf(std::string(kHome) + "/officeNameText").find("Blue Lot"), std::string::npos);
+    ASSERT_TRUE(UIQuery::Click(std::string(kHome) + "/carSaleSiteButton"));
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find(S("noHaveCarText")))) << "no cars yet";
+
+    Car* selling = Owned(0, true, -6);
+    Car* parked = Owned(0, true, 0);
+    Car* away = Owned(0, false, 6);
+    ASSERT_TRUE(selling->carSellableState->ToSell(9000));
+    OpenPage(0);
+    ASSERT_TRUE(UIQuery::Click(std::string(kHome) + "/carSaleSiteButton"));
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(S("noHaveCarText"))));
+    EXPECT_EQ(UIQuery::TextOf(S("allCarsButton/Text")), "All cars (3)");
+    EXPECT_EQ(UIQuery::TextOf(S("salesCarsButton/Text")), "On sale (1)");
+    EXPECT_EQ(UIQuery::TextOf(S("notSalesCarsButton/Text")), "Not on sale (2)");
+
+    struct Case {
+        const char* category;
+        std::vector<Car*> listed;
+    };
+    for (const Case& c : {Case{"allCarsButton", {selling, parked, away}}, Case{"salesCarsButton", {selling}},
+                          Case{"notSalesCarsButton", {parked, away}}}) {
+        ASSERT_TRUE(UIQuery::Click(S(std::string(c.category))));
+        for (std::size_t i = 0; i < 8; ++i) {
+            GameObject* slot = UIQuery::Find(S("carSlot" + std::to_string(i)));
+            ASSERT_EQ(UIQuery::IsShown(slot), i < c.listed.size()) << c.category << " slot " << i;
+            if (i < c.listed.size()) {
+                EXPECT_EQ(slot->GetComponent<Tablet_CarSlot>()->car.get(), c.listed[i]) << c.category;
+            }
+        }
+    }
+    ASSERT_TRUE(UIQuery::Click(S("allCarsButton")));
+    EXPECT_NE(UIQuery::TextOf(S("carSlot0/carState")).find("On sale"), std::string::npos);
+    EXPECT_NE(UIQuery::TextOf(S("carSlot0/carState")).find("9,000"), std::string::npos) << "the asking price";
+    EXPECT_EQ(UIQuery::TextOf(S("carSlot1/carState")), "Not on sale");
+    EXPECT_EQ(UIQuery::TextOf(S("carSlot2/carState")), "Not at the dealership");
+}
+
+TEST_F(TabletSiteTest, APostFromTheSitePutsAGarageCarOnSaleWithItsPhotos) {
+    Car* away = Owned(0, false, -6);
+    Car* parked = Owned(0, true, 0);
+    const auto folder = PhotoAlbum::Folder();
+    std::vector<std::filesystem::path> photos;
+    for (int i = 0; i < 3; ++i) {
+        photos.push_back(PhotoAlbum::NextPhotoPath(folder));
+        ASSERT_TRUE(Files::WriteAll(photos.back(), "png"));
+    }
+    OpenPage(3);
+    ASSERT_TRUE(UIQuery::Click(S("carSlot0/sellButton")));
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find(P("parkText")))) << "a car away from the lot cannot be posted";
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(P("addPostButton"))));
+    EXPECT_FALSE(away->carStates.isSelling);
+
+    OpenPage(3);
+    ASSERT_TRUE(UIQuery::Click(S("carSlot1/sellButton")));
+    ASSERT_EQ(post->car.get(), parked);
+    EXPECT_FALSE(UIQuery::TextOf(P("showCarPrice/averageText")).empty()) << "the gauge is drawn";
+
+    // The gallery lists the photos oldest first; choosing one fills the post photo that was clicked.
+    ASSERT_TRUE(UIQuery::Click(P("postPhotos/photo0")));
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(P("postPhotos"))));
+    for (std::size_t i = 0; i < 12; ++i) {
+        GameObject* slot = UIQuery::Find(P("photoPanel/photoSlot" + std::to_string(i)));
+        ASSERT_EQ(UIQuery::IsShown(slot), i < photos.size()) << i;
+        if (i < photos.size()) {
+            EXPECT_EQ(slot->GetComponent<TabletPhotoSlot>()->path, photos[i]);
+        }
+    }
+    ASSERT_TRUE(UIQuery::Click(P("photoPanel/photoSlot0/removeBttn")));
+    EXPECT_FALSE(std::filesystem::exists(photos[0]));
+    EXPECT_EQ(UIQuery::Find(P("photoPanel/photoSlot0"))->GetComponent<TabletPhotoSlot>()->path, photos[1]) << "moved up";
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(P("photoPanel/photoSlot2"))));
+    ASSERT_TRUE(UIQuery::Click(P("photoPanel/photoSlot1/selectBttn")));
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find(P("postPhotos"))));
+    ASSERT_EQ(parked->carData.icons, std::vector<std::string>{photos[2].string()});
+    EXPECT_EQ(post->carIcons[0]->sprite, photos[2].string());
+    EXPECT_EQ(post->carIcons[1]->sprite, post->addPhotoIcon);
+    ASSERT_TRUE(UIQuery::Click(P("postPhotos/removePhoto0")));
+    EXPECT_TRUE(parked->carData.icons.empty());
+
+    ASSERT_TRUE(UIQuery::Type(P("namePanel/postNameField"), "One owner, low miles"));
+    ASSERT_TRUE(UIQuery::Type(P("sellPricePanel/postSellPriceField"), "14000"));
+    ASSERT_TRUE(UIQuery::Click(P("addPostButton")));
+    EXPECT_TRUE(parked->carStates.isSelling);
+    EXPECT_FLOAT_EQ(parked->carData.sellPrice, 14000);
+    EXPECT_EQ(parked->carData.postName, "One owner, low miles");
+    ASSERT_EQ(toSell.size(), 1u);
+    EXPECT_EQ(toSell[0], parked);
+
+    OpenPage(3);
+    ASSERT_TRUE(UIQuery::Click(S("salesCarsButton")));
+    EXPECT_EQ(UIQuery::TextOf(S("carSlot0/carInfo")), "One owner, low miles");
+}
+
+TEST_F(TabletTest, TheTaxPagePaysEverythingDueOrNothing) {
+    TaxManager_Tax due{.carTax = 300, .officeTax = 500, .bankTax = 0, .employeeTax = 200};
+    int paidRaised = 0;
+    EventManager::TaxEvents.GetTaxs.Add(this, [&due] { return &due; });
+    EventManager::TaxEvents.PayToTaxs.Add(this, [&paidRaised] { ++paidRaised; });
+    const std::string t = "TabletCanvas/TabletMainPanel/TaxPage";
+    struct Case {
+        float money;
+        bool paid;
+    };
+    for (const Case c : {Case{900, false}, Case{5000, true}}) {
+        money->cash = c.money;
+        OpenPage(4);
+        EXPECT_EQ(UIQuery::TextOf(t + "/bankText"), "-");
+        EXPECT_NE(UIQuery::TextOf(t + "/totalText").find("1,000"), std::string::npos);
+        ASSERT_TRUE(UIQuery::Click(t + "/payAllTaxButton"));
+        EXPECT_FLOAT_EQ(money->cash, c.paid ? c.money - 1000 : c.money) << c.money;
+        EXPECT_EQ(paidRaised, c.paid ? 1 : 0) << c.money;
+        EXPECT_FLOAT_EQ(Prefs::GetFloat(SaveIDKey(SaveID::DailySpend)), c.paid ? 1000 : 0) << c.money;
+        EXPECT_EQ(UIQuery::TextOf(t + "/totalText") == "-", c.paid) << c.money;
+        OpenPage(0);
+    }
+    due = {};
+    money->cash = 5000;
+    OpenPage(4);
+    ASSERT_TRUE(UIQuery::Click(t + "/payAllTaxButton"));
+    EXPECT_EQ(paidRaised, 1) << "nothing due, nothing paid";
+    EventManager::TaxEvents.GetTaxs.Remove(this);
+    EventManager::TaxEvents.PayToTaxs.Remove(this);
+}
+
+TEST_F(TabletTest, AWebPageShowsAfterItsLoadingBar) {
+    const std::string w = "TabletCanvas/TabletMainPanel/WebPage";
+    auto* web = UIQuery::Find(w)->GetComponent<Tablet_WebSite>();
+    ASSERT_GE(web->urls.size(), 2u);
+    OpenPage(5);
+    ASSERT_TRUE(UIQuery::Click(w + "/link1"));
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find(w + "/loadingPage")));
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(w + "/pages/webPage1")));
+    EXPECT_EQ(UIQuery::TextOf(w + "/urlText"), web->urls[1]);
+    for (int i = 0; i < 200 && web->loading(); ++i) Frames(1);
+    ASSERT_FALSE(web->loading()) << "two steps of at most a second each";
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(w + "/loadingPage")));
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find(w + "/pages/webPage1")));
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(w + "/pages/webPage0")));
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// The taxes now due, as the tax manager hands them out (by reference, through the hub).
+
+struct TaxManager_Tax {
+    float carTax = 0;
+    float officeTax = 0;
+    float bankTax = 0;
+    int employeeTax = 0;
+};

@@ -1,0 +1,51 @@
+#include "game/player/hand_cleaner.h"
+
+#include "game/frame/skill.h"
+#include "game/player/hand_tool_seams.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/camera/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/physics/physics.h"
+#include "platform/widgets/image.h"
+
+void HandCleaner::OnDisable() {
+    toolActive = work = false;
+    Effects(false);
+    if (GameObject* panel = barPanel.get()) panel->SetActive(false);
+}
+
+bool HandCleaner::UpdateWork() {
+    work = toolActive;
+    if (work) dirtSpeed = (!speedSkill || speedSkill->isLock) ? dirtLowSpeed : dirtHighSpeed;
+    if (Animator* a = anim.get()) a->SetBool("Work", work);
+    return work;
+}
+
+void HandCleaner::Effects(bool on) {
+    if (GameObject* p = particle.get(); p && p->activeSelf() != on) p->SetActive(on);
+    if (AudioSource* s = source.get(); s && s->isPlaying() != on) {
+        if (on) s->Play();
+        else s->Stop();
+    }
+}
+
+GameObject* HandCleaner::DirtyAhead() {
+    if (!main) main = Camera::main();
+    Camera* cam = main.get();
+    RaycastHit hit;
+    GameObject* dirty = nullptr;
+    std::optional<float> value;
+    if (cam && Physics::Raycast(cam->transform().position(), cam->transform().forward(), hit, Reach(), layer) &&
+        hit.gameObject) {
+        value = HandToolSeams::DirtOf(*hit.gameObject);
+        if (value) dirty = hit.gameObject;
+    }
+    if (GameObject* panel = barPanel.get()) panel->SetActive(dirty != nullptr);
+    if (Image* fill = bar.get(); fill && value) fill->fillAmount = *value;
+    return dirty;
+}
+
+void HandCleaner::Clean(GameObject& dirty) { HandToolSeams::CleanDirt(dirty, Time::deltaTime() * dirtSpeed); }
