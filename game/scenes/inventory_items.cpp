@@ -87,6 +87,12 @@ void BuildFeedbackPage(Transform* page) {
 void BuildTabletScreen(Tablet* tablet) {
     GameObject* canvas = SceneWidgets::MakeCanvas("TabletCanvas", 5);
     GameObject* screen = SceneWidgets::MakePanel(&canvas->transform(), "TabletMainPanel", {0, 0}, {1500, 900});
+    // The tablet's dark screen behind its pages keeps the white texts readable over the town.
+    GameObject* glass = GameObject::Create("screenBacking", &screen->transform());
+    Image* backing = glass->AddComponent<Image>();
+    backing->sizeDelta = {1500, 900};
+    backing->color = Color(0.08f, 0.09f, 0.11f, 0.92f);
+    backing->raycastTarget = false;
     auto* opener = screen->AddComponent<PanelOpener>();
     Transform* sc = &screen->transform();
     // Page ids: the car-sale site opens the post editor (1) for a car.

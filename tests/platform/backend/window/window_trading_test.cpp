@@ -14,25 +14,8 @@
 #include "game/ui/ui_manager.h"
 #include "platform/core/templates.h"
 #include "platform/widgets/ui_query.h"
+#include "window_owned_car.h"
 #include "window_town_fixture.h"
-
-namespace {
-// A car of the first catalogue model, restored as the office restores an owned one, 6 m in front
-// of the player and turned across the view.
-Car* OwnedCarAhead() {
-    GameObject* player = EventManager::PlayerEvents.Player.get();
-    const glm::vec3 at = player->transform().position() + player->transform().forward() * 6.0f + glm::vec3(0, 0.6f, 0);
-    const CarData& model = *CarsData::Shipped().cars.at(0);
-    GameObject* go = Templates::Instantiate(model.carPrefab, at, Transform::FromEuler({0, 90, 0}));
-    Car* car = go ? go->GetComponent<Car>() : nullptr;
-    if (!car) return nullptr;
-    CarData record = CarData::CreateBuyableData(model);
-    record.fuelValue = 60;
-    car->carLoadController->Load(std::move(record));
-    Engine::Get().RunSeconds(0.3);
-    return car;
-}
-}  // namespace
 
 TEST_F(WindowTownTest, TheSaleTalkIsReadableAtBothWindowSizes) {
     Car* car = OwnedCarAhead();
