@@ -22,6 +22,7 @@
 #include "platform/widgets/text.h"
 #include "platform/widgets/ui_query.h"
 #include "tests/game/cars/car_scene_test_support.h"
+#include "tests/game/trading/trading_pages_support.h"
 
 class BuyingSceneTest : public CarSceneTest {
 protected:
@@ -31,19 +32,11 @@ protected:
         CarSceneTest::SetUp();
         TimeSeams::Reset();
         CarBuyingArea::LinkToCars();
-        for (int id = 1; id < Dialogues::DialogueContainer::kIdCount; ++id) {
-            const auto dialogue = static_cast<Dialogues::DialogueID>(id);
-            lines.allDialogues.push_back({dialogue, {{std::string(Dialogues::IdName(dialogue)) + "{0}"}}});
-        }
+        TradingPagesSupport::FillNamedLines(lines);
         GameObject* poolObject = GameObject::Create("PoolManager");
         PoolManager* pool = poolObject->AddComponent<PoolManager>();
         pool->carParent = GameObject::Create("Pool Cars", &poolObject->transform());
-        GameObject* root = GameObject::Create("UI");
-        GameObject* canvas = GameObject::Create("GameCanvas", &root->transform());
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<Widget>()->raycastTarget = false;
-        BuildTradingInterface(&canvas->transform());
-        ui = root->AddComponent<UI_Manager>();
+        ui = TradingPagesSupport::BuildTradingPages();
         panel = dynamic_cast<CarBuyPanel*>(UI_Manager::GetPanel(UI_Manager::State::CarBuying));
         ASSERT_NE(panel, nullptr);
         panel->dialogueContainer = &lines;

@@ -17,6 +17,7 @@
 #include "platform/widgets/text.h"
 #include "platform/widgets/ui_query.h"
 #include "tests/game/cars/car_scene_test_support.h"
+#include "tests/game/trading/trading_pages_support.h"
 
 class TradingSceneTest : public CarSceneTest {
 protected:
@@ -26,16 +27,8 @@ protected:
         CarSceneTest::SetUp();
         CarSellSeams::Reset();
         TimeSeams::Reset();
-        for (int id = 1; id < Dialogues::DialogueContainer::kIdCount; ++id) {
-            const auto dialogue = static_cast<Dialogues::DialogueID>(id);
-            lines.allDialogues.push_back({dialogue, {{std::string(Dialogues::IdName(dialogue)) + "{0}"}}});
-        }
-        GameObject* root = GameObject::Create("UI");
-        GameObject* canvas = GameObject::Create("GameCanvas", &root->transform());
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<Widget>()->raycastTarget = false;
-        BuildTradingInterface(&canvas->transform());
-        ui = root->AddComponent<UI_Manager>();
+        TradingPagesSupport::FillNamedLines(lines);
+        ui = TradingPagesSupport::BuildTradingPages();
         panel = dynamic_cast<CarSellPanel*>(UI_Manager::GetPanel(UI_Manager::State::CarSelling));
         ASSERT_NE(panel, nullptr);
         panel->dialogues = &lines;
