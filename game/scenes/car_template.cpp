@@ -199,7 +199,10 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     needles->speedNeedle = &Shape(*dash, "SpeedStick", Renderer::Shape::Box, {0.08f, 0, 0}, {0.01f, 0.06f, 0.005f}, red)->transform();
     GameObject* driver = Child(root, "Driver", {seatX, driverY, driverZ}, false);
     Shape(*driver, "Torso", Renderer::Shape::Capsule, {0, 0.25f, 0}, {0.4f, 0.5f, 0.3f}, {0.2f, 0.3f, 0.6f, 1});
-    GameObject* head = Shape(*driver, "Head", Renderer::Shape::Sphere, {0, 0.65f, 0}, glm::vec3(0.22f), {0.9f, 0.75f, 0.6f, 1})->gameObject();
+    // The head is a pivot of scale one holding the sphere: the cameras shrink the pivot to nothing
+    // inside the car and give it back its scale outside, which must not blow the sphere up.
+    GameObject* head = Child(*driver, "Head", {0, 0.65f, 0});
+    Shape(*head, "HeadShape", Renderer::Shape::Sphere, {0, 0, 0}, glm::vec3(0.22f), {0.9f, 0.75f, 0.6f, 1});
     // The driver's hands hold the rim; the right one also reaches for the horn, the lever and the
     // passenger seat's back when reversing. The points are in the driver's frame.
     const glm::vec3 rimAt = steer->transform().localPosition() - glm::vec3(seatX, driverY, driverZ);
@@ -238,7 +241,9 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
 
     // Where cameras and the player go.
     GameObject* cams = Child(root, "Cameras", {0, 0, 0});
-    GameObject* hood = Child(*cams, "HoodCam", {seatX, driverY + 0.7f, driverZ + 0.25f});
+    // The hood camera sits on the hood just ahead of the windscreen: the cabin is too low for an eye
+    // inside it to clear the glass and the steering wheel, so from there it saw only the inside.
+    GameObject* hood = Child(*cams, "HoodCam", {seatX, belt + 0.25f, cabinFront + 0.2f});
     // The orbit camera turns round this point above the cabin.
     GameObject* tps = Child(*cams, "TpsCam", {0, roof + 0.3f, shape.cabinOffset});
     GameObject* buy = Child(*cams, "BuyCam", {-halfW - 3.1f, 1.5f, halfL + 1.4f});

@@ -14,6 +14,9 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/widget.h"
 #include "platform/widgets/cursor.h"
 
 namespace {
@@ -98,8 +101,15 @@ void UI_Manager::Update() {
     GameObject* box = tooltip.get();
     if (!box || !box->activeSelf()) return;
     if (state == State::Game) box->SetActive(false);
+    // The widget layout places the box by its rect, not its transform: anchor its bottom-left
+    // corner to the canvas's and put its top-left corner just below and right of the pointer.
+    Widget* rect = box->GetComponent<Widget>();
+    if (!rect) return;
+    const glm::vec2 screen(Screen::width(), Screen::height());
     const glm::vec3 mouse = Input::mousePosition();
-    box->transform().setPosition(glm::vec3(mouse.x, mouse.y, 0));
+    rect->anchorMin = rect->anchorMax = glm::vec2(0);
+    rect->pivot = {0, 1};
+    rect->anchoredPosition = glm::vec2(mouse.x, mouse.y) / RectLayout::CanvasScale(screen) + glm::vec2(16, -16);
 }
 
 void UI_Manager::Subscribe() {

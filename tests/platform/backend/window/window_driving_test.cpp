@@ -125,8 +125,8 @@ TEST_F(WindowCarsTest, TheChaseAndTheHoodCameraShowTheCarBeingDriven) {
     EXPECT_GT(back.top, kHeight / 5) << "sky above the car";
 
     // The hood camera (the third): the car's own body fills the bottom edge, the road ahead shows.
-    manager->NextCam();
-    manager->NextCam();
+    car->carSettings->ChangeCamera();  // as the camera key does
+    car->carSettings->ChangeCamera();
     ASSERT_TRUE(dynamic_cast<FPS_Cam*>(manager->currentCam.get()));
     for (int i = 0; i < 120; ++i) Shot(1);  // past the blend
     PushKey(SDL_SCANCODE_W, false);
@@ -135,6 +135,8 @@ TEST_F(WindowCarsTest, TheChaseAndTheHoodCameraShowTheCarBeingDriven) {
     const Silhouette inside = SilhouetteOf(car, hood);
     EXPECT_GE(inside.bottom, kHeight - 2) << "the hood reaches the picture's bottom";
     EXPECT_LT(inside.top, kHeight - 10);
+    EXPECT_GT(inside.top, kHeight / 2) << "the road ahead shows above the hood, not the car's inside";
+    EXPECT_LT(inside.pixels, kWidth * kHeight / 3) << "the hood view is not all car";
     EXPECT_GT(std::abs(inside.pixels - back.pixels) + std::abs(inside.bottom - back.bottom), kHeight / 20)
         << "the two views are not the same picture";
 }
