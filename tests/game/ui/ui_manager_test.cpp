@@ -13,6 +13,8 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/core/time.h"
 #include "platform/widgets/cursor.h"
+#include "platform/render/screen.h"
+#include "platform/widgets/rect_layout.h"
 #include "platform/widgets/ui_query.h"
 #include "platform/input/raw_input.h"
 #include "ui_test_scene.h"
@@ -303,8 +305,16 @@ TEST_F(UIManagerTest, TheTooltipFollowsTheMouseAndGoesAwayInPlay) {
     EXPECT_TRUE(Shown("Canvas/Tooltip"));
     EXPECT_EQ(s.tooltipText->text, "Tow the car");
     MouseTo(0.25f, 0.5f);
-    const glm::vec2 screen = RawInput::screenSize();
-    EXPECT_EQ(s.tooltip->transform().position(), glm::vec3(screen.x * 0.25f, screen.y * 0.5f, 0));
+    // The box is laid out with its top-left corner just right of and below the pointer.
+    const glm::vec2 screen(Screen::width(), Screen::height());
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    const LaidOutWidget* box = RectLayout::Find(layout, s.tooltip);
+    ASSERT_NE(box, nullptr);
+    const glm::vec2 pointer(screen.x * 0.25f, screen.y * 0.5f);
+    EXPECT_GE(box->rect.min.x, pointer.x);
+    EXPECT_LT(box->rect.min.x - pointer.x, 30.0f);
+    EXPECT_LE(box->rect.max.y, pointer.y);
+    EXPECT_LT(pointer.y - box->rect.max.y, 30.0f);
 
     EventManager::UIEvents.OpenToolTip.Invoke("");
     EXPECT_FALSE(s.tooltip->activeSelf());

@@ -169,6 +169,7 @@ protected:
         s.dev->closeBttn = Widget<Button>(s.dev->gameObject(), "closeBttn");
 
         s.tooltip = Child(canvas, "Tooltip", false);
+        s.tooltip->AddComponent<::Widget>()->sizeDelta = {420, 80};  // the box the layout places
         s.tooltipText = Widget<Text>(s.tooltip, "Text");
         s.ui->tooltip = s.tooltip;
 
