@@ -105,6 +105,23 @@ void resetScene() {
     QualitySettings::Reset();
 }
 
+// One frame to warm the window up, then the measured frames as the game's loop runs them; the
+// scene is torn down and the window closed afterwards.
+void measureWindowFrames(benchmark::State& state, SdlWindow& window) {
+    window.PumpEvents();
+    Engine::Get().Frame();
+    window.Present();
+    for (auto _ : state) {
+        window.PumpEvents();
+        Engine::Get().Frame();
+        window.Present();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["shapes"] = window.scene().drawnLastFrame();
+    resetScene();
+    window.Close();
+}
+
 void BM_HeadlessFrame(benchmark::State& state) {
     resetScene();
     buildLot();
@@ -126,18 +143,7 @@ void BM_WindowFrame(benchmark::State& state) {
     QualitySettings::vSyncCount = 0;
     QualitySettings::antiAliasing = static_cast<int>(state.range(2));
     buildLot();
-    window.PumpEvents();
-    Engine::Get().Frame();
-    window.Present();
-    for (auto _ : state) {
-        window.PumpEvents();
-        Engine::Get().Frame();
-        window.Present();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["shapes"] = window.scene().drawnLastFrame();
-    resetScene();
-    window.Close();
+    measureWindowFrames(state, window);
 }
 BENCHMARK(BM_WindowFrame)->Args({640, 360, 0})->Args({1280, 720, 0})->Args({1280, 720, 4})->UseRealTime();
 // The town as the game loads it, with `cars` owned cars parked in rows of ten before the player
@@ -204,18 +210,7 @@ void BM_TownWindowFrame(benchmark::State& state) {
     }
     QualitySettings::vSyncCount = 0;
     QualitySettings::antiAliasing = 0;
-    window.PumpEvents();
-    Engine::Get().Frame();
-    window.Present();
-    for (auto _ : state) {
-        window.PumpEvents();
-        Engine::Get().Frame();
-        window.Present();
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["shapes"] = window.scene().drawnLastFrame();
-    resetScene();
-    window.Close();
+    measureWindowFrames(state, window);
     Application::SetPersistentDataPath({});
     std::filesystem::remove_all(folder);
 }
