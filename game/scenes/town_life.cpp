@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr float kStopArrivalAhead = 2;  // metres in front of the stop where the rider gets off
+constexpr float kPoleAside = 1.5f;  // metres beside the stop's point, to its right
 constexpr float kWalkerRadius = 0.3f, kWalkerHeight = 1.75f;
 
 Renderer* Look(GameObject* go, Renderer::Shape shape, glm::vec3 scale, const Color& colour) {
@@ -62,17 +62,22 @@ TravelManager* BuildBusStops(const TownLayout& layout) {
     for (const TownLayout::Point* p : layout.PointsStartingWith("busStop_")) {
         GameObject* stop = GameObject::Create(p->name);
         stop->transform().SetPositionAndRotation(p->position, Transform::FromEuler(glm::vec3(0, p->rotationY, 0)));
-        // The pole with its sign is what the player uses.
-        BoxCollider* pole = stop->AddComponent<BoxCollider>();
-        pole->size = {0.4f, 2.6f, 0.4f};
-        pole->center = {0, 1.3f, 0};
-        Look(Child(stop, "Pole", {0, 1.3f, 0}), Renderer::Shape::Cylinder, {0.12f, 2.6f, 0.12f}, Color(0.2f, 0.2f, 0.25f));
-        Look(Child(stop, "BusSign", {0, 2.45f, 0}), Renderer::Shape::Box, {0.7f, 0.5f, 0.05f}, Color(0.1f, 0.45f, 0.85f));
-        Look(Child(stop, "Shelter", {1.8f, 2.4f, -0.8f}), Renderer::Shape::Box, {3.0f, 0.1f, 1.4f}, Color(0.6f, 0.65f, 0.7f));
+        // The pole with its sign is what the player uses; it stands beside the stop, so that the
+        // stop itself (where people get off, and where customers come and go) stays walkable.
+        const glm::vec3 pole(kPoleAside, 0, 0);
+        BoxCollider* shape = stop->AddComponent<BoxCollider>();
+        shape->size = {0.4f, 2.6f, 0.4f};
+        shape->center = pole + glm::vec3(0, 1.3f, 0);
+        Look(Child(stop, "BusStopPole", pole + glm::vec3(0, 1.3f, 0)), Renderer::Shape::Cylinder, {0.12f, 2.6f, 0.12f},
+             Color(0.2f, 0.2f, 0.25f));
+        Look(Child(stop, "BusSign", pole + glm::vec3(0, 2.45f, 0)), Renderer::Shape::Box, {0.7f, 0.5f, 0.05f},
+             Color(0.1f, 0.45f, 0.85f));
+        Look(Child(stop, "Shelter", pole + glm::vec3(1.8f, 2.4f, 0.8f)), Renderer::Shape::Box, {3.0f, 0.1f, 1.4f},
+             Color(0.6f, 0.65f, 0.7f));
 
         FastTravelObj* travel = stop->AddComponent<FastTravelObj>();
         travel->id = id++;
-        GameObject* arrival = Child(stop, "TravelPoint", {0, 0, kStopArrivalAhead});
+        GameObject* arrival = Child(stop, "TravelPoint", {0, 0, 0});
         travel->travelPoint = arrival;
         manager->points.push_back(travel);
     }
