@@ -19,6 +19,7 @@ void StateSnapshot::ensureGameContributors() {
     if (added) return;
     added = true;
     addGameContributors();
+    addTownLifeContributors();
 }
 
 void StateSnapshot::Add(const std::string& key, Contributor contributor) {

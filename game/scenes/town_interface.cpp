@@ -18,6 +18,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/town_life.h"
 #include "game/scenes/town_notices.h"
 #include "game/scenes/town_radial_menu.h"
 #include "game/scenes/town_service_areas.h"
@@ -26,6 +27,7 @@
 #include "game/ui/dev_panel.h"
 #include "game/ui/game_panel.h"
 #include "game/ui/pause_panel.h"
+#include "game/ui/waypoint_panel.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/localization.h"
@@ -366,6 +368,7 @@ void BuildTownInterface() {
     BuildTownNotices(main);
     BuildServicePanels(main);
     BuildRadialMenu(main);
+    ui->waypointPanel = BuildTownLifePanels(main, &gameObject->transform());
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);

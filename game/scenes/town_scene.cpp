@@ -41,6 +41,7 @@
 #include "game/scenes/town_interface.h"
 #include "game/scenes/inventory_items.h"
 #include "game/scenes/town_layout.h"
+#include "game/scenes/town_life.h"
 #include "game/scenes/town_service_areas.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
@@ -206,6 +207,7 @@ void BuildTownScene() {
     BuildTownEdge(layout, point(TownLayout::kRespawnPoint), groups);
     BuildServiceAreas(layout);
     BuildTownCarSources(layout);
+    BuildTownLife(layout);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();
@@ -291,4 +293,5 @@ void BuildTownScene() {
     // lots (tops at most half a metre high) are floor, the buildings stand in the way.
     constexpr float kFloorTopMax = 0.5f;
     NavMesh::Build(NavBuildInput::FromStaticColliders(kFloorTopMax));
+    ShowTownWalkers();
 }

@@ -37,6 +37,7 @@ class InputDisplayer;
 class InputKeyDisplayer;
 class PausePanel;
 class SkillManager;
+class WaypointPanel;
 
 // Head-up display elements that other parts of the game fetch through UIEvents.UIManager.
 struct UI_Manager_MiniPanels {
@@ -90,6 +91,7 @@ public:
     Ref<GameObject> sleepPanel;
     Ref<GameObject> tooltip;  // its child holds the text
     Ref<GameObject> miniMap;  // shown while the current panel wants it
+    Ref<WaypointPanel> waypointPanel;  // the head-up display's waypoint marker
 
     MainState mainState = MainState::None;
     State state = State::None;

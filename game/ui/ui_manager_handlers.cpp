@@ -3,6 +3,7 @@
 
 #include "game/ui/ui_manager.h"
 
+#include "game/ui/waypoint_panel.h"
 #include "platform/core/log.h"
 
 void UI_Manager::OpenCarBuyPanel(::Car* car) {
@@ -110,7 +111,15 @@ void UI_Manager::OpenCirclePanel(const ::CircleMenu_CircleMenuSlots& menu) {
     OpenTablePanel(State::CirclePanel, &menu, "radial menu");
 }
 
-void UI_Manager::OpenWaypoint(::Transform* target, ::WaypointPanel_WaypointID) {
-    Log::Info(std::string("UI_Manager: there is no waypoint panel; the waypoint is not ") +
-              (target ? "shown" : "closed"));
+void UI_Manager::OpenWaypoint(::Transform* target, ::WaypointPanel_WaypointID id) {
+    WaypointPanel* panel = waypointPanel.get();
+    if (!panel) {
+        Log::Info(std::string("UI_Manager: there is no waypoint panel; the waypoint is not ") +
+                  (target ? "shown" : "closed"));
+        return;
+    }
+    if (target)
+        panel->SetWaypoint(id);
+    else
+        panel->CloseWaypoint();
 }

@@ -12,3 +12,13 @@ public:
     static float value();  // [0, 1], both ends included
     static std::uint64_t NextU64();
 };
+
+// A second sequence, seeded with the first, for what only decorates the town (passers-by, crowds,
+// bodies, a door's pitch): the game's own draws (cars, customers, prices) then repeat for a seed
+// whatever the scenery does.
+class AmbientRandom {
+public:
+    static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+    static float value();
+};
