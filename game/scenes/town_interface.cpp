@@ -1,4 +1,5 @@
 #include "game/scenes/town_interface.h"
+#include "game/scenes/business_panels.h"
 
 #include <functional>
 #include <string>
@@ -347,6 +348,7 @@ void BuildTownInterface() {
     ui->miniPanels.displayer = hud.prompt;
     ui->miniPanels.officeStatePanel = hud.officeStatePanel;
     ui->miniPanels.officeStateText = hud.officeStateText;
+    ui->miniPanels.taxPanel = BusinessPanels::BuildTaxReminder(&gameObject->transform());
 
     // The texts the town builder made for the frame's managers become the display's.
     if (GameObject* townHud = GameObject::Find("TownCanvas")) {
@@ -365,6 +367,7 @@ void BuildTownInterface() {
     BuildTradingInterface(main);
     BuildTownNotices(main);
     BuildServicePanels(main);
+    BusinessPanels::BuildHouseAndStaffPanels(main);
     BuildRadialMenu(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
