@@ -1,5 +1,4 @@
 #include "game/scenes/town_interface.h"
-#include "game/scenes/business_panels.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "game/frame/skill_data.h"
 #include "game/player/input_displayer.h"
 #include "game/player/input_reader.h"
+#include "game/scenes/business_panels.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"

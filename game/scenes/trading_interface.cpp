@@ -1,5 +1,4 @@
 #include "game/scenes/trading_interface.h"
-#include "game/scenes/business_panels.h"
 
 #include <functional>
 #include <map>
@@ -12,6 +11,7 @@
 #include "game/cars/car_enums.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/skill_data.h"
+#include "game/scenes/business_panels.h"
 #include "game/scenes/car_damage_diagram.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/trading/car_damage_panel.h"
