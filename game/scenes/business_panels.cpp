@@ -40,8 +40,8 @@ GameObject* Backed(Transform* parent, const std::string& name, glm::vec2 positio
 }  // namespace
 
 GameObject* BusinessPanels::BuildTaxReminder(Transform* hud) {
-    GameObject* panel = Backed(hud, "taxPanel", glm::vec2(-760, 400), glm::vec2(360, 60));
-    SceneWidgets::MakeText(&panel->transform(), "taxReminderText", L("tax_reminder"), glm::vec2(0), glm::vec2(340, 60),
+    GameObject* panel = Backed(hud, "taxPanel", glm::vec2(760, 340), glm::vec2(340, 50));
+    SceneWidgets::MakeText(&panel->transform(), "taxReminderText", L("tax_reminder"), glm::vec2(0), glm::vec2(330, 50),
                            22);
     panel->SetActive(false);
     return panel;
