@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "app/state_snapshot.h"
+#include "game/business/bank_manager.h"
 #include "game/business/office.h"
+#include "game/business/tax_manager.h"
+#include "game/frame/game_manager.h"
 #include "game/cars/car.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
@@ -116,6 +119,28 @@ void StateSnapshot::addGameContributors() {
                                      {"state", static_cast<int>(c->mainState)}});
         }
         return customers;
+    });
+    // The taxes due now and the car tax gathered for the next Monday, in whole money.
+    Add("taxes", [] {
+        const TaxManager* tax = EventManager::TaxEvents.TaxManager.Invoke();
+        if (!tax) return Json(nullptr);
+        return Json{{"car", Number(tax->tax.carTax)},
+                    {"office", Number(tax->tax.officeTax)},
+                    {"bank", Number(tax->tax.bankTax)},
+                    {"employee", tax->tax.employeeTax},
+                    {"carThisWeek", Number(tax->noAddedCarTax)}};
+    });
+    // The loan: its total with interest, what remains and the weekly instalment (all 0 without one).
+    Add("bank", [] {
+        const BankManager* bank = EventManager::BankManager.Invoke();
+        if (!bank) return Json(nullptr);
+        return Json{{"loan", Number(bank->requestTotalPayment)},
+                    {"remaining", Number(bank->totalPayment)},
+                    {"instalment", Number(bank->nextPayment)}};
+    });
+    Add("houseBought", [] {
+        const GameManager* manager = EventManager::GameManager.Invoke();
+        return manager ? Json(manager->data.isHouseBuy == 1) : Json(nullptr);
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

@@ -6,4 +6,7 @@ struct TaxManager_Tax {
     float officeTax = 0;
     float bankTax = 0;
     int employeeTax = 0;
+
+    float GetTotalValue() const { return carTax + officeTax + bankTax + static_cast<float>(employeeTax); }
+    bool HaveTax() const { return carTax > 0 || officeTax > 0 || bankTax > 0 || employeeTax > 0; }
 };

@@ -1,5 +1,7 @@
 #include "game/frame/game_manager.h"
 
+#include "game/business/bed.h"
+#include "game/business/my_house.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
 #include "platform/core/log.h"
@@ -10,7 +12,7 @@ void GameManager::OnEnable() {
 
 void GameManager::OnDisable() { EventManager::GameManager.Remove(this); }
 
-BedPoint* GameManager::GetBed() const { return data.isHouseBuy == 1 ? houseBed.get() : containerBed.get(); }
+Bed* GameManager::GetBed() const { return data.isHouseBuy == 1 ? houseBed.get() : containerBed.get(); }
 
 void GameManager::OnBuyHouse() { data.isHouseBuy = 1; }
 
@@ -21,8 +23,7 @@ void GameManager::Load(GameData& gameData) {
     CashManager::cash = cash;
     data = gameData.gameManagerSave;
     CashManager::InitCash(data.cash == -1 ? dataContainer.startCash : static_cast<float>(data.cash));
-    if (data.isHouseBuy == 1)
-        Log::Info("GameManager: the house is bought; there is no house in this town to show it yet");
+    if (MyHouse* myHouse = house.get()) myHouse->SetBuy(data.isHouseBuy == 1);
     Log::Info("Loading GM is done");
     isWorkingData = false;
 }

@@ -5,7 +5,10 @@
 
 #include "game/frame/event_manager.h"
 #include "game/frame/game_manager.h"
+#include "game/business/bank_manager.h"
+#include "game/business/bed.h"
 #include "game/business/office.h"
+#include "game/business/tax_manager.h"
 #include "game/frame/placeholder_saveables.h"
 #include "game/player/player_inventory.h"
 #include "game/frame/save_manager.h"
@@ -193,7 +196,7 @@ void GameSaver::ContinueRoad() {
 }
 
 bool GameSaver::PlaceAtBed() {
-    BedPoint* bed = gameManager ? gameManager->GetBed() : nullptr;
+    Bed* bed = gameManager ? gameManager->GetBed() : nullptr;
     GameObject* exit = bed ? bed->exitPoint.get() : nullptr;
     if (!exit) {
         Log::Error("GS - no bed exit point; the player stays where the scene put them");

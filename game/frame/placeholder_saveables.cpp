@@ -11,16 +11,6 @@ void PlaceholderSaveable::Save(GameData&) {
     Log::Info(DataID() + ": not built yet; its saved state is written back unchanged");
 }
 
-void TaxManager::OnEnable() {
-    EventManager::TaxEvents.TaxManager.Add(this, [this] { return this; });
-}
-void TaxManager::OnDisable() { EventManager::TaxEvents.TaxManager.Remove(this); }
-
-void BankManager::OnEnable() {
-    EventManager::BankManager.Add(this, [this] { return this; });
-}
-void BankManager::OnDisable() { EventManager::BankManager.Remove(this); }
-
 void DecorationManager::OnEnable() {
     EventManager::DecorationManager.Add(this, [this] { return this; });
 }

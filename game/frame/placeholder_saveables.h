@@ -21,26 +21,6 @@ public:
     void Load(GameData& gameData) override;
 };
 
-// Stands in for the taxes: taxSave is kept.
-class TaxManager : public PlaceholderSaveable {
-public:
-    std::string DataID() const override { return "Tax"; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-// Stands in for the bank loan: bankSave is kept.
-class BankManager : public PlaceholderSaveable {
-public:
-    std::string DataID() const override { return "Bank"; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 // Stands in for the decoration (its state lives in stored preferences, not in the record).
 class DecorationManager : public PlaceholderSaveable {
 public:

@@ -15,6 +15,7 @@
 #include "game/frame/skill_data.h"
 #include "game/player/input_displayer.h"
 #include "game/player/input_reader.h"
+#include "game/scenes/business_panels.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
@@ -349,6 +350,7 @@ void BuildTownInterface() {
     ui->miniPanels.displayer = hud.prompt;
     ui->miniPanels.officeStatePanel = hud.officeStatePanel;
     ui->miniPanels.officeStateText = hud.officeStateText;
+    ui->miniPanels.taxPanel = BusinessPanels::BuildTaxReminder(&gameObject->transform());
 
     // The texts the town builder made for the frame's managers become the display's.
     if (GameObject* townHud = GameObject::Find("TownCanvas")) {
@@ -367,6 +369,7 @@ void BuildTownInterface() {
     BuildTradingInterface(main);
     BuildTownNotices(main);
     BuildServicePanels(main);
+    BusinessPanels::BuildHouseAndStaffPanels(main);
     BuildRadialMenu(main);
     ui->waypointPanel = BuildTownLifePanels(main, &gameObject->transform());
 

@@ -18,13 +18,14 @@
 #include "game/business/office_obj.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/auto_save_system.h"
-#include "game/frame/bed_point.h"
 #include "game/frame/cash_displayer.h"
 #include "game/frame/game_manager.h"
 #include "game/frame/game_saver.h"
 #include "game/frame/language_senteces.h"
 #include "game/frame/volume_manager.h"
+#include "game/business/bank_manager.h"
 #include "game/business/office.h"
+#include "game/business/tax_manager.h"
 #include "game/frame/placeholder_saveables.h"
 #include "game/frame/pool_manager.h"
 #include "game/frame/skill_manager.h"
@@ -37,6 +38,7 @@
 #include "game/scenes/trading_interface.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/town_customers.h"
+#include "game/scenes/town_house.h"
 #include "game/scenes/town_car_sources.h"
 #include "game/scenes/town_interface.h"
 #include "game/scenes/inventory_items.h"
@@ -131,14 +133,6 @@ std::map<std::string, GameObject*> BuildPoints(const TownLayout& layout, Groups&
         points[p.name] = go;
     }
     return points;
-}
-
-// The real Bed replaces this: for now a bed is where its exit point is.
-BedPoint* MakeBed(GameObject* bed, GameObject* exit) {
-    exit->transform().SetParent(&bed->transform(), true);
-    BedPoint* point = bed->AddComponent<BedPoint>();
-    point->exitPoint = exit;
-    return point;
 }
 
 struct Hud {
@@ -241,10 +235,8 @@ void BuildTownScene() {
     BuildTownInterface();
 
     GameManager* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-    if (GameObject* bed = point("containerBed"); bed && point("containerBedExit"))
-        gameManager->containerBed = MakeBed(bed, point("containerBedExit"));
-    if (GameObject* bed = point("houseBed"); bed && point("houseBedExit"))
-        gameManager->houseBed = MakeBed(bed, point("houseBedExit"));
+    // The beds, the house for sale and the business's people about the town.
+    BuildTownHouseAndStaff(layout, *gameManager);
 
     // The saveable managers, in the saver's order; those not built yet are stand-ins that keep
     // their part of the save as it was read.

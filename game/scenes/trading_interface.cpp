@@ -11,6 +11,7 @@
 #include "game/cars/car_enums.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/skill_data.h"
+#include "game/scenes/business_panels.h"
 #include "game/scenes/car_damage_diagram.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/trading/car_damage_panel.h"
@@ -256,6 +257,7 @@ void BuildOfficeScreen(Transform* main) {
     tab("OpenHomePage", "computer_home", -450, TradingInterface::kHomePage);
     tab("OpenOfficePage", "computer_officePage", -150, TradingInterface::kOfficePage);
     tab("OpenSignPage", "computer_signPage", 150, TradingInterface::kSignPage);
+    tab("OpenBankPage", "computer_bankPage", 450, BusinessPanels::kBankPage);
     SceneWidgets::MakeButton(o, "ExitComputer", L("computer_exit"), glm::vec2(760, 480), glm::vec2(280, 60), [] {
         if (Computer* computer = EventManager::Computer.Invoke()) computer->ExitComputer();
     });
@@ -336,6 +338,7 @@ void BuildOfficeScreen(Transform* main) {
     signPage->SetActive(false);
     opener->panels.push_back(upgrades);
     opener->panels.push_back(signPage);
+    opener->panels.push_back(BusinessPanels::BuildBankPage(s));
     screen->SetActive(false);
 }
 

@@ -161,17 +161,17 @@ TEST_F(ScriptTownTest, StateWritesTheGameAsJson) {
     // Floats as written, not as their nearest double; a later piece's key replaces its stand-in.
     EXPECT_EQ(StateSnapshot::Number(0.7f).dump(), "0.7");
     EXPECT_TRUE(StateSnapshot::Number(std::nanf("")).is_null());
+    auto keysOf = [](const StateSnapshot::Json& json) {
+        std::vector<std::string> keys;
+        for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
+        return keys;
+    };
+    const std::vector<std::string> before = keysOf(StateSnapshot::Take());
     StateSnapshot::Add("customers", [] { return StateSnapshot::Json::array({"stand-in"}); });
     const StateSnapshot::Json replaced = StateSnapshot::Take();
     StateSnapshot::Add("customers", [] { return StateSnapshot::Json::array(); });
     EXPECT_EQ(replaced["customers"], StateSnapshot::Json::array({"stand-in"}));
-    // Kept in its place, just before the interface's panel.
-    std::vector<std::string> keys;
-    for (auto it = replaced.begin(); it != replaced.end(); ++it) keys.push_back(it.key());
-    const auto at = std::find(keys.begin(), keys.end(), "customers");
-    ASSERT_NE(at, keys.end());
-    ASSERT_NE(std::next(at), keys.end());
-    EXPECT_EQ(*std::next(at), "panel");
+    EXPECT_EQ(keysOf(replaced), before) << "the replaced key keeps its place";
 }
 
 }  // namespace

@@ -342,9 +342,10 @@ TEST_F(OfficeTest, AHiredEmployeeShowsThreeRealSecondsAfterLoadingEvenWithTimeSt
     data.officeData = ToJson(seeded);
     ASSERT_TRUE(SaveManager::SaveSteamCloud(data));
     std::vector<std::pair<bool, bool>> shown;
-    OfficeSeams::showStaff = [&](bool employee, bool homeless) { shown.emplace_back(employee, homeless); };
 
     Load(kTownScene);
+    // Watched in place of the town's own staff (the scene fills the seam as it is built).
+    OfficeSeams::showStaff = [&](bool employee, bool homeless) { shown.emplace_back(employee, homeless); };
     ASSERT_TRUE(RunUntilLog("Office loading done"));
     double waited = 0;
     for (; waited < 5 && shown.empty(); waited += Engine::kHeadlessFrameStep) {

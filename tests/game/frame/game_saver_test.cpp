@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/business/bank_manager.h"
 #include "game/business/office.h"
+#include "game/business/tax_manager.h"
 #include "game/frame/auto_save_system.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
@@ -99,7 +101,7 @@ TEST_F(GameSaverTest, NewGameFromAnEmptyFolderLoadsEveryManagerInOrderThenTakesT
     EXPECT_FALSE(std::filesystem::exists(SaveManager::SavePath())) << "loading alone writes nothing";
 }
 
-TEST_F(GameSaverTest, SaveWritesTheStateWithFirstLoginAndKeepsTheRecordsOfManagersNotBuiltYet) {
+TEST_F(GameSaverTest, SaveWritesTheStateWithFirstLoginAndKeepsFieldsTheManagersDoNotKnow) {
     GameData seeded;
     seeded.officeData = Json::parse(R"({"officeName":"Çınar Motors","officeLevel":2})");
     seeded.taxSave = Json::parse(R"({"taxs":[{"type":1,"value":120}]})");
@@ -121,7 +123,9 @@ TEST_F(GameSaverTest, SaveWritesTheStateWithFirstLoginAndKeepsTheRecordsOfManage
     // The office writes its own fields over what it read; what it read stays.
     EXPECT_EQ(saved.officeData.value("officeName", ""), "Çınar Motors");
     EXPECT_EQ(saved.officeData.value("officeLevel", -1), 2);
-    EXPECT_EQ(saved.taxSave, seeded.taxSave);
+    // The tax manager writes its fields beside one it does not know.
+    EXPECT_EQ(saved.taxSave.value("taxs", Json()), seeded.taxSave["taxs"]);
+    EXPECT_EQ(saved.taxSave.value("officeTax", -1), 0);
     EXPECT_EQ(saved.isTutorialDone, 0);
     EXPECT_FALSE(Saver()->isSaving);
     EXPECT_FALSE(FindObjectOfType<GameSaver>()->savePanel->activeSelf()) << "the saving indicator is hidden again";
@@ -244,17 +248,18 @@ TEST_F(GameSaverTest, ASaveAskedForWhileLoadingRunsWhenLoadingIsDone) {
 TEST_F(GameSaverTest, AManagerBusyPastTheTimeOutIsLoggedAndTheSaverGoesOn) {
     BuildTown();
     Saver()->busyTimeout = 2;
-    TaxManager* tax = FindObjectOfType<TaxManager>();
-    tax->isWorkingData = true;  // never finishes
+    // The tutorial's stand-in neither loads nor saves, so it stays busy as set.
+    TutorialManager* tutorial = FindObjectOfType<TutorialManager>();
+    tutorial->isWorkingData = true;  // never finishes
     ASSERT_TRUE(RunUntilLog("START GAME!", 20));
 
-    EXPECT_TRUE(Log::Contains("GS - Tax is still loading after 2 s; going on without it"));
-    EXPECT_FALSE(Log::Contains("GS - Completed Load Tax"));
-    EXPECT_TRUE(Log::Contains("GS - Completed Load Tutorial"));
+    EXPECT_TRUE(Log::Contains("GS - Tutorial is still loading after 2 s; going on without it"));
+    EXPECT_FALSE(Log::Contains("GS - Completed Load Tutorial"));
+    EXPECT_TRUE(Log::Contains("GS - Completed Load Decoration"));
 
     Saver()->SaveGame();
     ASSERT_TRUE(RunUntilLog("Saving is done!", 10));
-    EXPECT_TRUE(Log::Contains("GS - Tax is still saving after 2 s; going on without it"));
+    EXPECT_TRUE(Log::Contains("GS - Tutorial is still saving after 2 s; going on without it"));
     EXPECT_EQ(SaveManager::LoadSteamCloud().firstLogin, 1);
 }
 

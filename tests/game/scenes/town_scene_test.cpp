@@ -39,6 +39,7 @@
 #include "platform/widgets/ui_query.h"
 
 #include "game/frame/event_manager.h"
+#include "game/business/bed.h"
 #include "game/frame/game_manager.h"
 #include "game/scenes/scene_test_support.h"
 #include "game/scenes/town_layout.h"

@@ -1,0 +1,48 @@
+#include "game/business/homeless_panel.h"
+
+#include "game/business/office.h"
+#include "game/frame/cash_manager.h"
+#include "game/frame/event_manager.h"
+#include "game/frame/save_id.h"
+#include "game/frame/tq_helper.h"
+#include "platform/core/localization.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/widgets/text.h"
+
+namespace {
+std::string WithAmount(std::string format, const std::string& amount) {
+    if (const size_t at = format.find("{0}"); at != std::string::npos) format.replace(at, 3, amount);
+    return format;
+}
+}  // namespace
+
+void HomelessPanel::OnEnable() {
+    if (Text* t = wageText.get())
+        t->text = WithAmount(Localization::Get("ui_homeless_weeklyWage"), TQHelper::GetFormatWithDollar(employeeStartCash));
+}
+
+void HomelessPanel::GiveMoney() {
+    const float coins = static_cast<float>(Random::Range(5, 30));
+    if (!CashManager::CheckCash(coins)) return;
+    CashManager::AddCash(-coins);
+}
+
+bool HomelessPanel::Hire() {
+    const float price = static_cast<float>(employeeStartCash);
+    if (!CashManager::CheckCash(price)) return false;
+    const Office* office = EventManager::OfficeEvents.Office.Invoke();
+    if (!office) {
+        Log::Error("HomelessPanel: there is no office to take the employee on; nobody is hired");
+        return false;
+    }
+    if (office->haveEmployee == 1) return false;
+    CashManager::AddDailyTotal(SaveID::DailySpend, price);
+    CashManager::AddCash(-price);
+    EventManager::OfficeEvents.HireEmployee.Invoke();
+    EventManager::NewNotification.Invoke(Localization::Get("ui_employee_hireNotification"), 3.0f);
+    Close();
+    return true;
+}
+
+void HomelessPanel::Close() { EventManager::UIEvents.ToGame.Invoke(); }
