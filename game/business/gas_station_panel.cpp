@@ -17,6 +17,7 @@
 #include "platform/tween/tween.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/ui_pointer.h"
 
@@ -142,13 +143,15 @@ void GasStationPanel::Pour(float dt) {
 }
 
 void GasStationPanel::TurnNeedle() {
-    GameObject* needle = fuelNeedle.get();
     Car* c = car.get();
-    if (!needle || !c || !c->dvkController || c->dvkController->fuelTankCapacity <= 0) return;
+    if (!c || !c->dvkController || c->dvkController->fuelTankCapacity <= 0) return;
     const float share = c->dvkController->fuelTank / c->dvkController->fuelTankCapacity;
-    glm::vec3 euler = needle->transform().localEulerAngles();
-    euler.z = -share * 270.0f;
-    needle->transform().setLocalEulerAngles(euler);
+    if (GameObject* needle = fuelNeedle.get()) {
+        glm::vec3 euler = needle->transform().localEulerAngles();
+        euler.z = -share * 270.0f;
+        needle->transform().setLocalEulerAngles(euler);
+    }
+    if (Image* fill = fuelFill.get()) fill->fillAmount = std::clamp(share, 0.0f, 1.0f);
 }
 
 void GasStationPanel::ShowMeter() {

@@ -12,6 +12,7 @@
 class Button;
 class Car;
 class GasStationArea;
+class Image;
 class Text;
 class Transform;
 
@@ -25,6 +26,7 @@ public:
     Ref<GameObject> fuelPanel;  // the fill button's panel, grown while held
     Ref<Button> fuelButton;
     Ref<GameObject> fuelNeedle;
+    Ref<Image> fuelFill;  // the tank's level in the gauge, bottom up
     Ref<GameObject> infoPrice;  // the price skill's hint, while it is locked
     Ref<Text> meterTxt;         // units poured and the bill of this fill
 

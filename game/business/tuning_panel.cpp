@@ -137,7 +137,9 @@ void TuningPanel::UpdateKitsPanel() {
         const bool owned = data->CheckHaveKit(slot->kit);
         slot->OpenBuyButton(!owned, a->GetKitPrice(slot->kit));
         // Only a kit the car owns can be put on, and the one on it needs no adding.
-        slot->SetAddButton(owned && data->currentWheelType != CarTuning::WheelTypeOf(slot->kit));
+        const bool onCar = owned && data->currentWheelType == CarTuning::WheelTypeOf(slot->kit);
+        slot->SetAddButton(owned && !onCar);
+        if (GameObject* label = slot->fittedLabel.get()) label->SetActive(onCar);
     }
     for (const auto* list : {&steerWheelKit, &otherKit})
         for (const Ref<TuningSlot>& s : *list) {
@@ -147,6 +149,7 @@ void TuningPanel::UpdateKitsPanel() {
             const bool fittable = data->AddableKitForTuning(slot->kit);
             slot->ShowNotAddPanel(!fittable);
             if (fittable) slot->OpenBuyButton(!data->CheckHaveKit(slot->kit), a->GetKitPrice(slot->kit));
+            if (GameObject* label = slot->fittedLabel.get()) label->SetActive(fittable && data->CheckHaveKit(slot->kit));
         }
 }
 

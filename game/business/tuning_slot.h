@@ -17,6 +17,7 @@ public:
     Ref<GameObject> buyButton;
     Ref<Text> buyButtonText;
     Ref<Text> kitName;
+    Ref<GameObject> fittedLabel;  // shown where the buy button was, once the kit is on the car
     float price = 0;
     Ref<TuningPanel> tuningPanel;
 

@@ -132,6 +132,12 @@ void BuildFuelPanel(Transform* canvas) {
     dial->sizeDelta = glm::vec2(220, 220);
     dial->color = Color(0.2f, 0.2f, 0.25f, 1);
     dial->raycastTarget = false;
+    Image* level = GameObject::Create("fuelFill", &dial->transform())->AddComponent<Image>();
+    level->sizeDelta = glm::vec2(200, 200);
+    level->color = Color(0.2f, 0.6f, 0.25f, 1);
+    level->fillMethod = Image::FillMethod::Vertical;
+    level->raycastTarget = false;
+    panel->fuelFill = level;
     Image* needle = GameObject::Create("fuelNeedle", &dial->transform())->AddComponent<Image>();
     needle->sizeDelta = glm::vec2(8, 100);
     needle->pivot = glm::vec2(0.5f, 0);

@@ -199,6 +199,10 @@ void BuildTuningPanel(Transform* canvas) {
         });
         slot->buyButton = buy->gameObject();
         slot->buyButtonText = buy->gameObject()->GetComponentInChildren<Text>(true);
+        GameObject* fitted = SceneWidgets::MakeText(r, "fittedLabel", L("tuning_fitted"), glm::vec2(120, 0), glm::vec2(260, 56), 24)
+                                 ->gameObject();
+        fitted->SetActive(false);
+        slot->fittedLabel = fitted;
         if (i < 3) {
             slot->addButton = SceneWidgets::MakeButton(r, "addButton", L("tuning_fit"), glm::vec2(400, 0), glm::vec2(220, 56),
                                                        Call(handle, [i](TuningPanel& p) { p.SelectWheelKits(i); }))

@@ -114,6 +114,7 @@ TEST_F(TuningShopTest, KitsAreBoughtFittedAndPaidForExactlyOnce) {
     // Owned and on the car: no buy, no add. Racing and drift: to buy, not to add.
     EXPECT_FALSE(Shown(kKits + "DefaultKit/buyButton"));
     EXPECT_FALSE(Shown(kKits + "DefaultKit/addButton"));
+    EXPECT_TRUE(Shown(kKits + "DefaultKit/fittedLabel"));
     EXPECT_TRUE(Shown(kKits + "RacingKit/buyButton"));
     EXPECT_FALSE(Shown(kKits + "RacingKit/addButton"));
     EXPECT_EQ(UIQuery::TextOf(kKits + "RacingKit/buyButton/Text"), TQHelper::GetFormatWithDollar(900.0f));
@@ -132,6 +133,8 @@ TEST_F(TuningShopTest, KitsAreBoughtFittedAndPaidForExactlyOnce) {
     EXPECT_EQ(car->carData.currentWheelType, 1);  // fitted at once
     EXPECT_FALSE(Shown(kKits + "RacingKit/buyButton"));
     EXPECT_TRUE(Shown(kKits + "DefaultKit/addButton"));  // owned, no longer on the car
+    EXPECT_FALSE(Shown(kKits + "DefaultKit/fittedLabel"));
+    EXPECT_TRUE(Shown(kKits + "RacingKit/fittedLabel"));
 
     Click(kKits + "Turbo/buyButton");
     EXPECT_TRUE(dvk.useTurbo);
