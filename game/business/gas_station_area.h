@@ -4,6 +4,7 @@
 // unlocked, and flows at `addValue` units a second.
 
 #include "game/business/car_area_base.h"
+#include "game/cars/car_state_base.h"
 
 class AudioSource;
 class Skill;
@@ -22,6 +23,9 @@ public:
     // The price of one unit of fuel now.
     float GetPrice() const { return PriceSkillLocked() ? fuelHighPrice : fuelLowPrice; }
     float GetAddValue() const { return addValue; }
+
+    // What the served car was doing before it came in: a car on sale stays on sale.
+    CarStateBase_ID returnState = CarStateBase_ID::Idle;
 
     bool CheckCarForStartArea() override { return true; }
     void StartArea() override;

@@ -171,7 +171,10 @@ void GasStationPanel::OnDisable() {
 
 void GasStationPanel::Close() {
     if (addingGas) StopAddGas();
-    if (Car* c = car.get()) c->SetCarState(CarStateBase::ID::Idle);
+    if (Car* c = car.get()) {
+        const GasStationArea* a = area.get();
+        c->SetCarState(a ? a->returnState : CarStateBase::ID::Idle);
+    }
     if (GasStationArea* a = area.get()) a->ExitArea();
     car.reset();
     EventManager::UIEvents.ToGame.Invoke();

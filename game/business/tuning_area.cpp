@@ -54,6 +54,7 @@ void TuningArea::StartArea() {
     Car* car = TriggerCar();
     if (!car) return;
     currentCar = car;
+    returnState = car->CurrentStateID() == CarStateBase::ID::Sellable ? CarStateBase::ID::Sellable : CarStateBase::ID::Idle;
     if (GameObject* parent = carParent.get()) {
         car->transform().SetPositionAndRotation(parent->transform().position(), parent->transform().rotation());
         if (Rigidbody* body = car->GetComponent<Rigidbody>()) {

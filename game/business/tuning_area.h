@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/business/car_area_base.h"
+#include "game/cars/car_state_base.h"
 #include "game/cars/car_data.h"
 
 class AudioSource;
@@ -43,6 +44,9 @@ public:
     float GetSuspensionPrice() const { return Discounted(suspensionPrice, suspensionDiscount); }
     float GetLightPrice() const { return Discounted(lightPrice, lightDiscound); }
     float GetPlatePrice() const { return Discounted(platePrice, plateDiscound); }
+
+    // What the served car was doing before it came in: a car on sale stays on sale.
+    CarStateBase_ID returnState = CarStateBase_ID::Idle;
 
     bool CheckCarForStartArea() override { return true; }
     void StartArea() override;

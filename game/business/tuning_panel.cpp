@@ -443,7 +443,8 @@ void TuningPanel::Close() {
     if (Car* c = car.get()) {
         if (c->dvkController) c->dvkController->OpenLowLightForTuning(false);
         if (c->carTuning) c->carTuning->RestoreAll();
-        c->SetCarState(CarStateBase::ID::Idle);
+        const TuningArea* a = area.get();
+        c->SetCarState(a ? a->returnState : CarStateBase::ID::Idle);
     }
     if (TuningArea* a = area.get()) {
         a->OpenPlateState(false);

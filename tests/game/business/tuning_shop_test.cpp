@@ -256,6 +256,15 @@ TEST_F(TuningShopTest, PreviewsAreTakenBackUnlessBoughtAndOnlyModificationsRaise
     EXPECT_FLOAT_EQ(car->carData.expenseIncurred, 100 + 500);
 }
 
+TEST_F(TuningShopTest, ACarOnSaleIsStillOnSaleWhenItLeavesTheShop) {
+    Car* car = ParkOwnedCar(*bay, [](CarData& r) { r.sellPrice = 4500; });
+    ASSERT_EQ(car->CurrentStateID(), CarStateBase::ID::Sellable);
+    TalkTo(*bay->transform().Find("TuningMaster")->gameObject());
+    ASSERT_EQ(car->CurrentStateID(), CarStateBase::ID::Tuning);
+    Click(kPanel + "/Close");
+    EXPECT_EQ(car->CurrentStateID(), CarStateBase::ID::Sellable);
+}
+
 TEST_F(TuningShopTest, ATunedCarKeepsItsTuningThroughASaveAndItsKitSwitchesExactly) {
     Car* car = ParkAndOpen();
     Click(kKits + "RacingKit/buyButton");
