@@ -18,6 +18,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/tween/tween.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
@@ -204,6 +205,13 @@ bool TuningPanel::Pay(float price, bool modified) {
 }
 
 void TuningPanel::PlayEffect() {
+    if (Car* c = car.get()) {
+        // A little swell of the car that got something new.
+        Transform& t = c->transform();
+        Tweens::Kill(c->gameObject());
+        t.setLocalScale(glm::vec3(1.0f));
+        Tweens::Scale(t, glm::vec3(1.05f), 0.15f).OnComplete([&t] { Tweens::Scale(t, glm::vec3(1.0f), 0.1f); });
+    }
     TuningArea* a = area.get();
     AudioSource* sound = a ? a->kitSound.get() : nullptr;
     if (!sound) return;

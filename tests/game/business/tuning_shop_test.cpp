@@ -125,9 +125,15 @@ TEST_F(TuningShopTest, KitsAreBoughtFittedAndPaidForExactlyOnce) {
         EXPECT_TRUE(Shown(kKits + aid + "/kitName")) << aid;
     }
 
+    const glm::vec3 parked = car->transform().position();
     Click(kKits + "RacingKit/buyButton");
     EXPECT_FLOAT_EQ(CashManager::cash->cash, kStartCash - 900);
     EXPECT_FLOAT_EQ(car->carData.expenseIncurred, 100 + 900);
+    // The car swells a little and settles back where it stood.
+    EXPECT_GT(car->transform().localScale().x, 1.0f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(car->transform().localScale().x, 1.0f);
+    EXPECT_LT(glm::length(car->transform().position() - parked), 0.05f);
     EXPECT_FLOAT_EQ(car->carData.modifiedIncurred, 900);
     EXPECT_TRUE(car->carData.CheckHaveKit(CarKit::RacingKit));
     EXPECT_EQ(car->carData.currentWheelType, 1);  // fitted at once
