@@ -36,6 +36,20 @@ std::string focusField(InputField* field) {
     return UIPointer::focusedField() == field ? "" : "covered by another widget";
 }
 
+// The pointer put on the middle of a widget, as the mouse of a player who aims at it.
+std::string pointAt(GameObject* go, glm::vec2& at) {
+    std::string why;
+    if (!UIQuery::CanPress(go, &why)) return why;
+    const glm::vec2 screen = RawInput::screenSize();
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    const LaidOutWidget* entry = RectLayout::Find(layout, go);
+    if (!entry) return "not laid out";
+    at = entry->rect.center();
+    RawInput::SetMousePosition(at);
+    UIPointer::Move(at, screen);
+    return "";
+}
+
 // What a widget reads: an input field's text, else its (or its first child's) Text.
 std::string textOf(GameObject* go) {
     if (const InputField* field = go->GetComponent<InputField>()) return field->text;
@@ -59,6 +73,29 @@ void ScriptDriver::registerWidgetCommands() {
             }
             std::string why;
             if (!UIQuery::Click(go, &why)) return "click " + c.args[0] + ": " + why;
+            return std::string();
+        });
+    RegisterCommand(
+        "hold", "hold NAME|PATH down|up",
+        "put the pointer on the one shown widget of that name and hold the left button down on it, or let it go",
+        [](const Command& c) {
+            if (c.args.size() != 2) return std::string("'hold' takes a widget name or path and down or up");
+            return c.args[1] == "down" || c.args[1] == "up" ? std::string() : std::string("'hold' takes down or up");
+        },
+        [](ScriptDriver&, const Command& c) {
+            const glm::vec2 screen = RawInput::screenSize();
+            if (c.args[1] == "up") {
+                UIPointer::Release(RawInput::mousePosition(), screen);
+                return std::string();
+            }
+            std::string problem;
+            GameObject* go = ScriptTargets::FindWidget(c.args[0], problem);
+            if (!go) return "hold " + c.args[0] + ": " + problem;
+            glm::vec2 at{0};
+            if (std::string why = pointAt(go, at); !why.empty()) return "hold " + c.args[0] + ": " + why;
+            UIPointer::Press(at, screen);
+            if (UIPointer::pressed() != UIPointer::SelectableOf(go))
+                return "hold " + c.args[0] + ": covered by another widget";
             return std::string();
         });
     RegisterCommand(

@@ -56,6 +56,13 @@ float fuel(const Car& c) {
     return std::clamp(tank->fuelTank / tank->fuelTankCapacity * 100.0f, 0.0f, 100.0f);
 }
 
+// The kits a car owns by name, in the order they were fitted.
+Json kits(const CarData& d) {
+    Json list = Json::array();
+    for (CarData::CarKit kit : d.currentKits) list.push_back(std::string(CarEnumName(kit)));
+    return list;
+}
+
 Json car(const Car& c) {
     const CarData& d = c.carData;
     return Json{{"id", d.id},
@@ -68,7 +75,10 @@ Json car(const Car& c) {
                 {"mileage", StateSnapshot::Number(d.mileage)},
                 {"expenses", StateSnapshot::Number(d.expenseIncurred)},
                 {"dirt", StateSnapshot::Number(d.dirtyValue)},
-                {"fuel", StateSnapshot::Number(fuel(c))}};
+                {"fuel", StateSnapshot::Number(fuel(c))},
+                {"kits", kits(d)},
+                {"wheelType", d.currentWheelType},
+                {"modified", StateSnapshot::Number(d.modifiedIncurred)}};
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "game/cars/car_settings.h"
 #include "game/cars/car_steer_wheel.h"
 #include "game/cars/car_trigger.h"
+#include "game/cars/car_tuning.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_types.h"
 #include "platform/render/renderer.h"
@@ -60,9 +61,15 @@ void LinkCarDriving() {
         if (car->parts) car->parts->Init(car);
         if (!car->carDamage) car->carDamage = Ensure<CarDamageManager>(car->gameObject());
         car->carDamage->Init(car);
+        if (!car->carTuning) car->carTuning = Ensure<CarTuning>(car->gameObject());
+        car->carTuning->Init(car);
     };
     CarSeams::loadPartManagers = [](Car* car) {
         if (car && car->carDamage) car->carDamage->Load();
+        if (car && car->carTuning) car->carTuning->Load();
+    };
+    CarSeams::tuningEnterCar = [](Car* car) {
+        if (car && car->carTuning) car->carTuning->EnterCar();
     };
     CarSeams::collisionDamage = [](Car* car, const Collision& hit) {
         if (car && car->carDamage && car->dvkController)

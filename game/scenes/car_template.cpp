@@ -10,8 +10,10 @@
 #include "game/cars/car_light_obj.h"
 #include "game/cars/car_settings.h"
 #include "game/cars/car_steer_wheel.h"
+#include "game/cars/car_creator.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/tq_helper.h"
+#include "game/scenes/car_tuning_parts.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
@@ -158,6 +160,7 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     const char* wheelName[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
     const float track = halfW - kWheelWidth / 2 - 0.02f;
     const glm::vec3 wheelAt[] = {{-track, 0, axle}, {track, 0, axle}, {-track, 0, -axle}, {track, 0, -axle}};
+    std::vector<GameObject*> tyres;
     for (int i = 0; i < 4; ++i) {
         GameObject* w = Child(root, wheelName[i], wheelAt[i]);
         auto* wc = w->AddComponent<WheelCollider>();
@@ -167,7 +170,12 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
                             {shape.wheelRadius * 2, kWheelWidth, shape.wheelRadius * 2}, tyre);
         t->transform().setLocalEulerAngles({0, 0, 90});
         rig->wheels.push_back({wc, t->gameObject()});
+        tyres.push_back(t->gameObject());
     }
+    // Rims and number plates, which tuning changes.
+    static const std::vector<std::string> kNoRims;
+    AddCarTuningParts(root, tyres, model.carCreator ? model.carCreator->carWheelPrefab.rimModels : kNoRims,
+                      {halfL, sill + 0.12f});
 
     // Lamps.
     using T = DVK_Light::LightType;

@@ -23,6 +23,8 @@
 #include "game/scenes/town_notices.h"
 #include "game/scenes/town_radial_menu.h"
 #include "game/scenes/town_service_areas.h"
+#include "game/scenes/town_fuel_station.h"
+#include "game/scenes/town_tuning_shop.h"
 #include "game/scenes/town_skill_panel.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
@@ -370,6 +372,8 @@ void BuildTownInterface() {
     BuildTownNotices(main);
     BuildServicePanels(main);
     BusinessPanels::BuildHouseAndStaffPanels(main);
+    BuildTuningPanel(main);
+    BuildFuelPanel(main);
     BuildRadialMenu(main);
     ui->waypointPanel = BuildTownLifePanels(main, &gameObject->transform());
 

@@ -45,6 +45,8 @@
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_life.h"
 #include "game/scenes/town_service_areas.h"
+#include "game/scenes/town_fuel_station.h"
+#include "game/scenes/town_tuning_shop.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -200,6 +202,8 @@ void BuildTownScene() {
         BuildArea(*area, groups)->AddComponent<OfficeArea>();
     BuildTownEdge(layout, point(TownLayout::kRespawnPoint), groups);
     BuildServiceAreas(layout);
+    BuildTuningShop(layout);
+    BuildFuelStation(layout);
     BuildTownCarSources(layout);
     BuildTownLife(layout);
 

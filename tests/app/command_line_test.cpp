@@ -75,6 +75,8 @@ TEST(ScriptDriverTest, BadLinesAreNamedBeforeTheRun) {
         {"state\n", "s:1: 'state' takes a file"},
         {"screenshot\n", "s:1: 'screenshot' takes a file"},
         {"type\n", "s:1: 'type' takes a text"},
+        {"hold AddGas\n", "s:1: 'hold' takes a widget name or path and down or up"},
+        {"hold AddGas tap\n", "s:1: 'hold' takes down or up"},
         {"expect-text clockText\n", "s:1: 'expect-text' takes"},
         {"expect-not-shown\n", "s:1: 'expect-not-shown' takes one widget"},
     };
@@ -92,7 +94,7 @@ TEST(ScriptDriverTest, TheHelpAndTheScriptsDocumentListEveryCommand) {
     ASSERT_TRUE(doc) << "docs/SCRIPTS.md";
     for (const char* command : {"wait", "frames", "wait-for", "key", "mouse", "scroll", "gamepad", "click", "type",
                                 "expect-shown", "expect-not-shown", "expect-text", "expect-log", "look-at", "interact",
-                                "choose", "save", "load-scene", "state", "screenshot", "quit"}) {
+                                "choose", "save", "load-scene", "state", "screenshot", "quit", "hold"}) {
         EXPECT_NE(usage.find("\n  " + std::string(command) + " "), std::string::npos) << command;
         EXPECT_NE(doc->find("`" + std::string(command)), std::string::npos) << command;
     }

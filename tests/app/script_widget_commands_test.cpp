@@ -4,6 +4,7 @@
 #include "platform/input/raw_input.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/ui_pointer.h"
 #include "platform/widgets/widget.h"
 #include "support/engine_fixture.h"
 
@@ -46,6 +47,17 @@ TEST_F(ScriptWidgetTest, ClickPressesTheOneShownWidgetOfThatName) {
     EXPECT_EQ(run("click Canvas/MainPanel/saveBttn\n"), "");
     EXPECT_EQ(pressed, "PausePanelMainPanel");
     EXPECT_EQ(run("click loadGameBttn\n"), "s:1: click loadGameBttn: no shown widget named 'loadGameBttn'");
+}
+
+TEST_F(ScriptWidgetTest, HoldKeepsTheButtonDownUntilItIsLetGo) {
+    Selectable* save = GameObject::Find("PausePanel")->GetComponentInChildren<Button>();
+    EXPECT_EQ(run("hold saveBttn down\nframes 3\n"), "");
+    EXPECT_EQ(UIPointer::pressed(), save);
+    EXPECT_TRUE(pressed.empty());  // held, not clicked
+    EXPECT_EQ(run("hold saveBttn up\n"), "");
+    EXPECT_EQ(UIPointer::pressed(), nullptr);
+    EXPECT_EQ(pressed, "PausePanel");  // let go over it: the click of a press
+    EXPECT_EQ(run("hold loadGameBttn down\n"), "s:1: hold loadGameBttn: no shown widget named 'loadGameBttn'");
 }
 
 TEST_F(ScriptWidgetTest, HiddenOrLockedWidgetsAreRefused) {

@@ -1,0 +1,17 @@
+#pragma once
+// The tunable parts of a car model: a rim model of each kind on every wheel (only the chosen one
+// shown), and a number plate at each end of the body.
+
+#include <string>
+#include <vector>
+
+class GameObject;
+
+struct CarTuningPartsShape {
+    float halfLength = 2;
+    float plateHeight = 0.4f;  // above the wheel centres
+};
+
+// `tyres` are the wheels' tyre visuals (the rims turn with them); `rimModels` names the rims.
+void AddCarTuningParts(GameObject& root, const std::vector<GameObject*>& tyres, const std::vector<std::string>& rimModels,
+                       const CarTuningPartsShape& shape);

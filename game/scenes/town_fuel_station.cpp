@@ -1,0 +1,160 @@
+#include "game/scenes/town_fuel_station.h"
+
+#include <optional>
+
+#include "game/business/area_interacter.h"
+#include "game/business/gas_station_area.h"
+#include "game/business/gas_station_panel.h"
+#include "game/cars/car_settings.h"
+#include "game/cars/car_trigger.h"
+#include "game/frame/skill_data.h"
+#include "game/scenes/scene_widgets.h"
+#include "game/scenes/town_layout.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/application.h"
+#include "platform/core/files.h"
+#include "platform/core/game_object.h"
+#include "platform/core/json.h"
+#include "platform/core/localization.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "platform/render/renderer.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/text.h"
+
+namespace {
+
+GameObject* Child(GameObject* parent, const std::string& name, glm::vec3 local, float yaw = 0) {
+    GameObject* go = GameObject::Create(name, &parent->transform());
+    go->transform().setLocalPosition(local);
+    go->transform().setLocalRotation(Transform::FromEuler(glm::vec3(0, yaw, 0)));
+    return go;
+}
+
+Renderer* Look(GameObject* go, Renderer::Shape shape, glm::vec3 scale, const Color& colour) {
+    go->transform().setLocalScale(scale);
+    Renderer* r = go->AddComponent<Renderer>();
+    r->shape = shape;
+    r->material().setColor(colour);
+    return r;
+}
+
+std::string L(const std::string& key) { return Localization::Get(key); }
+
+}  // namespace
+
+FuelStationData FuelStationData::Shipped() {
+    FuelStationData data;
+    const auto file = Application::contentPath() / "business" / "fuel_station.json";
+    const std::optional<std::string> text = Files::ReadAll(file);
+    std::string error;
+    if (!text) {
+        Log::Error("FuelStation: cannot read " + file.string() + "; the built-in values are used");
+    } else if (!FromJsonText(*text, data, &error)) {
+        Log::Error("FuelStation: " + file.string() + " is not valid (" + error + "); the built-in values are used");
+        data = FuelStationData{};
+    }
+    if (!(data.fuelLowPrice >= 0) || !(data.fuelHighPrice >= 0) || !(data.addValue > 0)) {
+        Log::Error("FuelStation: prices must be 0 or more and the flow above 0; the built-in values are used");
+        data = FuelStationData{};
+    }
+    return data;
+}
+
+// The pump island under the station's roof: the car stands beside the pump, the attendant at
+// the island's end, facing the lane.
+void BuildFuelStation(const TownLayout& layout) {
+    const FuelStationData data = FuelStationData::Shipped();
+    const TownLayout::Point* anchor = layout.FindPoint(data.anchor);
+    if (!anchor) {
+        Log::Warning("FuelStation: the town has no point \"" + data.anchor + "\"; the fuel pump is left out");
+        return;
+    }
+    GameObject* group = GameObject::Find("ServiceAreas");
+    GameObject* root = GameObject::Create("GasStationArea", group ? &group->transform() : nullptr);
+    root->transform().SetPositionAndRotation(anchor->position, Transform::FromEuler(glm::vec3(0, anchor->rotationY, 0)));
+    GasStationArea* area = root->AddComponent<GasStationArea>();
+
+    GameObject* trigger = Child(root, "CarTrigger", {0, 1.5f, 0});
+    trigger->layer = CarSettings::kCarTriggerLayer;
+    BoxCollider* volume = trigger->AddComponent<BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = {4.0f, 3.0f, 10.0f};
+    CarTrigger* carTrigger = trigger->AddComponent<CarTrigger>();
+    carTrigger->Init(CarAreaBase::AreaID::GasStation);
+    area->carTrigger = carTrigger;
+    Look(Child(root, "PumpLane", {0, 0.005f, 0}), Renderer::Shape::Box, {4.0f, 0.01f, 10.0f}, Color(0.3f, 0.3f, 0.32f));
+    area->carParent = Child(root, "CarParent", {0, 0.45f, 0});
+
+    GameObject* pump = Child(root, "FuelPump", {2.6f, 0.8f, 0});
+    Look(pump, Renderer::Shape::Box, {0.7f, 1.6f, 0.9f}, Color(0.85f, 0.15f, 0.15f));
+    pump->AddComponent<BoxCollider>();
+    GameObject* attendant = Child(root, "Attendant", {3.0f, 0, 2.2f}, 90);
+    Look(Child(attendant, "AttendantBody", {0, 0.9f, 0}), Renderer::Shape::Capsule, {0.5f, 1.8f, 0.5f}, Color(0.9f, 0.7f, 0.1f));
+    CapsuleCollider* body = attendant->AddComponent<CapsuleCollider>();
+    body->center = {0, 0.9f, 0};
+    body->radius = 0.3f;
+    body->height = 1.8f;
+    attendant->AddComponent<AreaInteracter>()->area = area;
+    // The pump's worker goes home at night, but the pump stays open: he is the one you talk to.
+    area->isCloseNight = false;
+    area->employee = attendant;
+
+    AudioSource* sound = GameObject::Create("workSound", &root->transform())->AddComponent<AudioSource>();
+    sound->clip = data.workSound;
+    sound->loop = true;
+    sound->playOnAwake = false;
+    area->workSound = sound;
+    area->fuelLowPrice = data.fuelLowPrice;
+    area->fuelHighPrice = data.fuelHighPrice;
+    area->addValue = data.addValue;
+    area->priceSkill = SkillData::Shipped().GetSkill(data.priceSkill);
+    if (!area->priceSkill)
+        Log::Warning("FuelStation: the skill \"" + data.priceSkill + "\" is not in the skill tree; fuel stays at the full price");
+    // Not among the placeholder manager's areas: other customers' cars would stand at the one
+    // pump of the town for minutes, and a driver who came for fuel could only wait.
+}
+
+void BuildFuelPanel(Transform* canvas) {
+    GameObject* root = GameObject::Create("GasStationPanel", canvas);
+    Image* back = root->AddComponent<Image>();
+    back->color = Color(0.08f, 0.08f, 0.1f, 0.9f);
+    back->sizeDelta = glm::vec2(900, 640);
+    GasStationPanel* panel = root->AddComponent<GasStationPanel>();
+    const Ref<GasStationPanel> handle(panel);
+    Transform* t = &root->transform();
+
+    SceneWidgets::MakeText(t, "fuelTitle", L("fuel_title"), glm::vec2(0, 270), glm::vec2(800, 60), 36);
+    // The gauge: a dial and its needle, turned from empty (0) to full (-270 degrees).
+    Image* dial = GameObject::Create("fuelGauge", t)->AddComponent<Image>();
+    dial->anchoredPosition = glm::vec2(0, 110);
+    dial->sizeDelta = glm::vec2(220, 220);
+    dial->color = Color(0.2f, 0.2f, 0.25f, 1);
+    dial->raycastTarget = false;
+    Image* level = GameObject::Create("fuelFill", &dial->transform())->AddComponent<Image>();
+    level->sizeDelta = glm::vec2(200, 200);
+    level->color = Color(0.2f, 0.6f, 0.25f, 1);
+    level->fillMethod = Image::FillMethod::Vertical;
+    level->raycastTarget = false;
+    panel->fuelFill = level;
+    Image* needle = GameObject::Create("fuelNeedle", &dial->transform())->AddComponent<Image>();
+    needle->sizeDelta = glm::vec2(8, 100);
+    needle->pivot = glm::vec2(0.5f, 0);
+    needle->color = Color(1, 0.3f, 0.2f, 1);
+    needle->raycastTarget = false;
+    panel->fuelNeedle = needle->gameObject();
+    panel->meterTxt = SceneWidgets::MakeText(t, "meterTxt", "", glm::vec2(0, -40), glm::vec2(860, 50), 26);
+
+    GameObject* fuelPanel = SceneWidgets::MakePanel(t, "fuelPanel", glm::vec2(0, -140), glm::vec2(360, 90));
+    panel->fuelPanel = fuelPanel;
+    // Held down, it pours; the panel reads the press from the pointer.
+    panel->fuelButton = SceneWidgets::MakeButton(&fuelPanel->transform(), "AddGas", L("fuel_hold"), glm::vec2(0), glm::vec2(360, 90), nullptr);
+    GameObject* hint = SceneWidgets::MakeText(t, "infoPrice", L("fuel_priceSkillHint"), glm::vec2(0, -220), glm::vec2(860, 40), 20)
+                           ->gameObject();
+    panel->infoPrice = hint;
+    SceneWidgets::MakeButton(t, "Close", L("fuel_close"), glm::vec2(320, -280), glm::vec2(200, 56), [handle] {
+        if (GasStationPanel* p = handle.get()) p->Close();
+    });
+    root->SetActive(false);
+}
