@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/services/android_activity.h"
+#include "platform/services/device_info.h"
 
 AdController::Settings AdController::Settings::LoadShipped() {
     Settings s;
@@ -70,7 +71,9 @@ void AdController::Awake() {
 }
 
 void AdController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    if (lowMemorySubscribed_) DeviceInfo::SetLowMemoryListener(nullptr);
 }
 
 void AdController::Start() {
@@ -95,6 +98,7 @@ void AdController::InitializeAdsSdk() {
     if (remoteDeviceSettings) remoteDeviceSettings->GetJson(jsonDefaultValue);
     else Log::Error("AdController: no device settings; every format stays allowed");
     lowMemorySubscribed_ = !lowMemoryHandled_;
+    if (lowMemorySubscribed_) DeviceInfo::SetLowMemoryListener([] { NotifyLowMemory(); });
     if (!AdConstants::GetInternetStatus()) {
         AdLog("------ ADS INITIALIZING FAILED -------");
         isFirstAdsFlowdone = true;
@@ -162,6 +166,7 @@ void AdController::OnLowMemory() {
     if (lowMemoryHandled_) return;
     lowMemoryHandled_ = true;
     lowMemorySubscribed_ = false;
+    DeviceInfo::SetLowMemoryListener(nullptr);
     deviceSettingMode = DeviceSetting::TrimMemory;
     AdLog("---------Device is on Low Memory Settings---------");
     if (remoteDeviceSettings) remoteDeviceSettings->ApplyLowMemorySettings();

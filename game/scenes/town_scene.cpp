@@ -14,6 +14,7 @@
 #include "platform/widgets/text.h"
 
 #include "game/mobile/phone_layer.h"
+#include "game/scenes/town_touch_controls.h"
 #include "game/business/office_area.h"
 #include "game/scenes/car_driving_rig.h"
 #include "game/business/office_obj.h"
@@ -290,6 +291,7 @@ void BuildTownScene() {
 
     // The phone build's remote settings for the interstitials after a sale and a night's sleep.
     BuildTownPhoneLayer();
+    BuildTownTouchControls();
 
     // The walkers' navigation mesh, from every static box now in the town: the ground, roads and
     // lots (tops at most half a metre high) are floor, the buildings stand in the way.

@@ -14,6 +14,7 @@ namespace {
 std::mutex g_mutex;
 std::optional<DeviceFacts> g_override;
 std::atomic<int> g_graphicsMB{-1};
+std::function<void()> g_lowMemory;  // main thread only
 
 std::string Trim(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
@@ -61,4 +62,10 @@ void DeviceInfo::SetGraphicsMemoryMB(int megabytes) { g_graphicsMB = megabytes; 
 void DeviceInfo::SetOverride(std::optional<DeviceFacts> facts) {
     std::lock_guard lock(g_mutex);
     g_override = std::move(facts);
+}
+
+void DeviceInfo::SetLowMemoryListener(std::function<void()> listener) { g_lowMemory = std::move(listener); }
+
+void DeviceInfo::RaiseLowMemory() {
+    if (auto listener = g_lowMemory) listener();
 }

@@ -4,6 +4,7 @@
 // window once it has a context; unknown otherwise) and /sys/class/power_supply (unknown on a
 // machine without a battery). Unknown values are negative. Thread-safe.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,11 @@ public:
     static void SetGraphicsMemoryMB(int megabytes);
     // Tests and the sandbox: the facts a device would give; nullopt reads the machine again.
     static void SetOverride(std::optional<DeviceFacts> facts);
+
+    // The system's low-memory notice (main thread): one listener, replaced by the next; nullptr
+    // removes it.
+    static void SetLowMemoryListener(std::function<void()> listener);
+    static void RaiseLowMemory();
 
     // The battery of a power_supply folder: the first "Battery" entry's capacity, as 0..1; -1
     // when there is none.

@@ -132,11 +132,12 @@ TEST_F(AdControllerStartupTest, LowMemoryIsHandledOnceAndOnlyAfterTheStart) {
     EXPECT_EQ(ads->deviceSettingMode, AdController::DeviceSetting::NONE);
     Frames(1);
     AdConstants::showInterstitialAd = true;
-    AdController::NotifyLowMemory();
+    DeviceInfo::RaiseLowMemory();  // the system's notice
     EXPECT_EQ(ads->deviceSettingMode, AdController::DeviceSetting::TrimMemory);
     EXPECT_FALSE(AdConstants::showInterstitialAd);
     AdConstants::showInterstitialAd = true;
     Log::ClearCapture();
+    DeviceInfo::RaiseLowMemory();
     AdController::NotifyLowMemory();
     EXPECT_TRUE(AdConstants::showInterstitialAd);
     EXPECT_FALSE(Log::Contains("Low Memory"));

@@ -64,6 +64,7 @@ protected:
         TimeSeams::Reset();
         CarSellSeams::Reset();
         DeviceInfo::SetOverride(std::nullopt);
+        DeviceInfo::SetLowMemoryListener(nullptr);
         WebsiteSettings::Reset();
         RemoteSettingsService::Reset();
         AnalyticsService::Reset();
