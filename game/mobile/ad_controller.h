@@ -122,6 +122,12 @@ public:
     void LimitDevice() { AdConstants::limitAds = true; }
     void unLimitDevice() { AdConstants::limitAds = false; }
     void CheckMyInternet();
+    // Hooks the layer's widgets call that have nothing to do in this game.
+    void updateUI(int) {}
+    void LowDeviceCheck() {}
+    std::string getJsonRemoteConfigValue() const { return {}; }
+    static std::string GetAndroidAppId() { return {}; }
+    static std::string GetIOSAppId() { return {}; }
 
     // The start-up road.
     void OnInternetProcessComplete(ConnectionResult result);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "game/mobile/ad_controller.h"
+#include "game/mobile/analytics_manager.h"
 #include "game/mobile/nq_analysis_manager.h"
 #include "phone_layer_fixture.h"
 #include "platform/core/files.h"
@@ -129,6 +130,25 @@ TEST_F(AnalyticsTest, StoredSumsAreReadAndWrittenWithoutTheLocale) {
     for (int64_t micros : {int64_t{0}, int64_t{4500}, int64_t{10000}, int64_t{12000001}, int64_t{-500000}})
         EXPECT_EQ(NQAnalysisManager::MicrosFromText(NQAnalysisManager::TextFromMicros(micros)), micros) << micros;
     EXPECT_EQ(NQAnalysisManager::TextFromMicros(12000001), "12.000001");
+}
+
+}  // namespace
+
+namespace {
+
+class AnalyticsFacadeTest : public PhoneLayerTest {};
+
+TEST_F(AnalyticsFacadeTest, TheFacadeIsOneInstanceFoundOrMadeAndClearedWhenGone) {
+    AnalyticsManager* made = AnalyticsManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject()->name(), "AnalyticsManager");
+    EXPECT_EQ(AnalyticsManager::Instance(), made);
+    GameObject::Create("second")->AddComponent<AnalyticsManager>();
+    Frames(1);
+    EXPECT_EQ(FindObjectsOfType<AnalyticsManager>().size(), 1u);
+    Destroy(made->gameObject());
+    Frames(1);
+    EXPECT_EQ(AnalyticsManager::instance, nullptr);
 }
 
 }  // namespace
