@@ -26,6 +26,9 @@ std::string UsageText() {
            "                    first) to FILE and exit; needs the window\n"
            "  --window-size WxH open the window at this size and keep it there (default\n"
            "                    1280x720, then as the settings say)\n"
+           "  --platform NAME   play the phone build (ads, analytics, remote settings, touch\n"
+           "                    controls) or the desktop build (the store); default: desktop,\n"
+           "                    or as <content>/services/platform.json says\n"
            "  --help            show this text\n"
            "\nscript commands (one a line; '#' starts a comment; docs/SCRIPTS.md has more):\n" +
            ScriptDriver::CommandHelp() +
@@ -89,6 +92,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             r.options.windowSize = std::make_pair(w, h);
+        } else if (a == "--platform") {
+            const std::string* v = value("phone or desktop");
+            if (!v) return r;
+            if (*v != "phone" && *v != "desktop") {
+                r.error = "--platform needs phone or desktop, not '" + *v + "'";
+                return r;
+            }
+            r.options.platform = *v;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

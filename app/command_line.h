@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;  // PNG of the last frame, then exit (the window only)
     std::optional<std::pair<int, int>> windowSize;
+    std::optional<std::string> platform;  // "phone" or "desktop"; unset: the content's setting
 };
 
 struct CommandLineResult {

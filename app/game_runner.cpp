@@ -18,6 +18,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/files.h"
 #include "platform/core/frame_pacer.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
 #include "platform/core/random.h"
@@ -25,6 +26,7 @@
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/render/frame_capture.h"
+#include "platform/services/mobile_ads_sandbox.h"
 
 #include "game/frame/event_manager.h"
 #include "game/frame/game_saver.h"
@@ -190,6 +192,19 @@ int runWindow(const AppOptions& options, std::optional<ScriptDriver>& script, Sd
     }
     return 0;
 }
+// The build: the command line's, else <content>/services/platform.json's {"platform": "phone"},
+// else desktop. Empty with `why` set for a setting that names neither.
+std::string chooseBuild(const AppOptions& options, std::string& why) {
+    if (options.platform) return *options.platform;
+    const std::filesystem::path file = Application::contentPath() / "services" / "platform.json";
+    const std::optional<std::string> text = Files::ReadAll(file);
+    if (!text) return "desktop";
+    const std::optional<Json> json = ParseJson(*text);
+    const Json* name = json && json->is_object() && json->contains("platform") ? &json->at("platform") : nullptr;
+    if (name && name->is_string() && (*name == "phone" || *name == "desktop")) return name->get<std::string>();
+    why = file.string() + " must say {\"platform\": \"phone\"} or {\"platform\": \"desktop\"}";
+    return {};
+}
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -203,6 +218,12 @@ int RunGame(const AppOptions& options) {
         }
     }
     std::string why;
+    const std::string build = chooseBuild(options, why);
+    if (build.empty()) {
+        fail(why);
+        return 2;
+    }
+    Application::SetPlatform(build);
     if (!options.headless && !SdlWindow::DisplayAvailable(&why)) {
         fail(why);
         return 2;
@@ -215,6 +236,7 @@ int RunGame(const AppOptions& options) {
     // Only now, with this the one game on the folder, are the temporaries of others stale.
     Files::RemoveStaleTemporaries(Application::persistentDataPath());
     const StopSignals stopSignals;
+    Log::Info("The " + Application::platform() + " build");
 
     std::unique_ptr<SdlWindow> window;
     if (!options.headless) {
@@ -253,6 +275,7 @@ int RunGame(const AppOptions& options) {
         Prefs::Save();
     }
     Engine::Reset();
+    MobileAdsSandbox::Reset();  // the SDK's start-up worker, if one still runs
     if (window) {
         FrameCapture::SetReader(nullptr);
         ScriptDriver::SetScreenGrabber(nullptr);

@@ -16,8 +16,11 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/skill_manager.h"
 #include "game/frame/time_manager.h"
+#include "game/mobile/ad_controller.h"
+#include "game/mobile/remote_config.h"
 #include "game/trading/customer.h"
 #include "game/ui/ui_manager.h"
+#include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_manager.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
@@ -151,6 +154,26 @@ void StateSnapshot::addGameContributors() {
     Add("houseBought", [] {
         const GameManager* manager = EventManager::GameManager.Invoke();
         return manager ? Json(manager->data.isHouseBuy == 1) : Json(nullptr);
+    });
+    Add("build", [] { return Json(Application::platform()); });
+    // The phone build's ad layer: what the show gate decided last, how often each format was asked
+    // for, and the remote switches and cool-downs of the interstitials. Null on desktop.
+    Add("ads", [] {
+        const AdController* ads = AdController::Instance;
+        if (!ads) return Json(nullptr);
+        Json requests = Json::object();
+        for (const auto& [type, count] : ads->requests) requests[type] = count;
+        Json remote(nullptr);
+        if (const RemoteConfig* r = RemoteConfig::instance)
+            remote = Json{{"isSellCarRemote", r->isSellCarRemote}, {"isCarSellAd", r->isCarSellAd},
+                          {"sellCarAdsDelay", r->sellCarAdsDelay}, {"isSleepRemote", r->isSleepRemote},
+                          {"isSleepAd", r->isSleepAd}, {"sleepAdsDelay", r->sleepAdsDelay}, {"fetches", r->fetches}};
+        return Json{{"canShowAds", ads->canShowAds},
+                    {"internet", AdConstants::isInternetAvaialble},
+                    {"interstitialAllowed", AdConstants::showInterstitialAd},
+                    {"requests", requests},
+                    {"lastShowDecision", ads->lastShowDecision},
+                    {"remote", remote}};
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

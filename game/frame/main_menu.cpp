@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/frame/ad_seams.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/save_manager.h"
 #include "game/frame/scene_loader.h"
@@ -28,7 +29,7 @@ void MainMenu::Start() {
     }
     if (SceneLoader::Instance) SceneLoader::Instance->CloseLoadingPanel();
     TimeSeams::AnalyticsEvent("MainMenu");
-    if (Application::isMobile()) Log::Info("MainMenu: no advertising layer yet; no banner to hide");
+    AdSeams::HideBannerAtMainMenu();
 }
 
 void MainMenu::OnDestroy() {

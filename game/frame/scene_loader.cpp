@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/frame/ad_seams.h"
 #include "game/frame/single_instance.h"
 #include "game/frame/tq_helper.h"
 #include "platform/core/application.h"
@@ -38,7 +39,7 @@ void SceneLoader::LoadScene(int buildIndex) {
         return;
     }
     Time::setTimeScale(1);
-    if (Application::isMobile()) Log::Info("SceneLoader: no advertising layer yet; the banner is not shown");
+    AdSeams::ShowBannerAtSceneLoad();
     loading_ = true;
     if (StartCoroutine(Loading(buildIndex)) == 0) {
         loading_ = false;

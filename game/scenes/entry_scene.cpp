@@ -12,6 +12,7 @@
 #include "game/frame/scene_loader.h"
 #include "game/frame/settings_manager.h"
 #include "game/frame/tq_helper.h"
+#include "game/mobile/phone_layer.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
@@ -58,6 +59,7 @@ void BuildEntryScene() {
     // remove themselves. (The store user data joins them with the store services.)
     GameObject::Create("Settings Manager")->AddComponent<SettingsManager>();
     BuildSceneLoader();
+    BuildPhoneServices();
 
     GameObject* canvas = SceneWidgets::MakeCanvas("EntryCanvas");
     Transform* top = &canvas->transform();

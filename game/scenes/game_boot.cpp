@@ -6,6 +6,7 @@
 #include "game/cars/car_driving_links.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/save_manager.h"
+#include "game/mobile/phone_layer.h"
 #include "game/player/input_reader.h"
 #include "game/player/player_template.h"
 #include "game/scenes/car_template.h"
@@ -43,6 +44,7 @@ bool BootGame() {
         Log::Error("The input actions cannot be used: " + *problem);
         return false;
     }
+    LinkPlatformBuild();
     PlayerTemplate::Register();
     RegisterCarTemplates(CarsData::Shipped());
     LinkVehiclesToGame();

@@ -13,6 +13,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 
+#include "game/mobile/phone_layer.h"
+#include "game/scenes/town_touch_controls.h"
 #include "game/business/office_area.h"
 #include "game/scenes/car_driving_rig.h"
 #include "game/business/office_obj.h"
@@ -284,6 +286,10 @@ void BuildTownScene() {
 
     AutoSaveSystem* autoSave = GameObject::Create("AutoSaveSystem")->AddComponent<AutoSaveSystem>();
     autoSave->time = settings.autoSaveInterval;
+
+    // The phone build's remote settings for the interstitials after a sale and a night's sleep.
+    BuildTownPhoneLayer();
+    BuildTownTouchControls();
 
     // The walkers' navigation mesh, from every static box now in the town: the ground, roads and
     // lots (tops at most half a metre high) are floor, the buildings stand in the way.

@@ -34,6 +34,7 @@ AppState& State() {
 }
 
 std::atomic<bool> quitFlag{false};
+std::atomic<bool> phoneBuild{false};
 std::atomic<int> targetFps{-1};
 
 std::string Env(const char* name) {
@@ -95,8 +96,13 @@ std::string KnownLanguage(std::string_view locale) {
 }  // namespace
 
 std::string Application::version() { return TORVANE_VERSION; }
-std::string Application::platform() { return "desktop"; }
-bool Application::isMobile() { return false; }
+std::string Application::platform() { return phoneBuild ? "phone" : "desktop"; }
+bool Application::isMobile() { return phoneBuild; }
+bool Application::SetPlatform(const std::string& name) {
+    if (name != "phone" && name != "desktop") return false;
+    phoneBuild = name == "phone";
+    return true;
+}
 
 fs::path Application::persistentDataPath() {
     {

@@ -8,8 +8,12 @@
 class Application {
 public:
     static std::string version();  // TORVANE_VERSION from CMake
-    static std::string platform();  // "desktop"
-    static bool isMobile();
+    // The build this run plays: "desktop" (the default) or "phone" (--platform, or the content's
+    // services/platform.json). Both come from the same binary.
+    static std::string platform();
+    static bool isMobile();  // the phone build
+    // "desktop" or "phone"; false (nothing changed) for any other name.
+    static bool SetPlatform(const std::string& name);
 
     // Set one, else $XDG_DATA_HOME/torvane, else $HOME/.local/share/torvane.
     static std::filesystem::path persistentDataPath();

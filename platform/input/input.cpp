@@ -61,8 +61,8 @@ const char* mouseButton(int button) {
 }  // namespace
 
 float Input::GetAxis(std::string_view axisName) {
-    if (axisName == "Mouse X") return RawInput::mouseDelta().x * kMouseAxisScale;
-    if (axisName == "Mouse Y") return RawInput::mouseDelta().y * kMouseAxisScale;
+    if (axisName == "Mouse X") return RawInput::mouseDelta().x * kMouseAxisScale + RawInput::touchLook().x;
+    if (axisName == "Mouse Y") return RawInput::mouseDelta().y * kMouseAxisScale + RawInput::touchLook().y;
     if (axisName == "Mouse ScrollWheel") return RawInput::scrollDelta().y * kMouseAxisScale;
     warnOnce("no axis named '" + std::string(axisName) + "'");
     return 0;

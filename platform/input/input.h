@@ -2,7 +2,8 @@
 // Engine-style queries straight over RawInput, for code that reads devices rather than actions
 // (developer keys, cameras, mouse-driven mini-games). Rebinding does not affect them.
 //
-// Named axes: "Mouse X", "Mouse Y" (this frame's mouse motion, a tenth of a unit per pixel, y up)
+// Named axes: "Mouse X", "Mouse Y" (this frame's mouse motion, a tenth of a unit per pixel, y up,
+// plus the on-screen look stick's share in the phone build)
 // and "Mouse ScrollWheel" (a tenth of a unit per wheel notch, up positive). Unknown axis or key
 // names read 0/false and are logged once.
 

@@ -13,7 +13,7 @@ struct State {
     std::map<std::string, float, std::less<>> axes;
     glm::vec2 screen{1920, 1080};  // the headless Screen's size, so both agree
     glm::vec2 mouse{960, 540};
-    glm::vec2 delta{0}, scroll{0};
+    glm::vec2 delta{0}, scroll{0}, touchLook{0};
     std::string device = "Keyboard";
 };
 State s;
@@ -93,6 +93,7 @@ void RawInput::EndFrame() {
     s.released.clear();
     s.delta = glm::vec2(0);
     s.scroll = glm::vec2(0);
+    s.touchLook = glm::vec2(0);
 }
 
 void RawInput::Reset() { s = State{}; }
@@ -106,6 +107,8 @@ glm::vec2 RawInput::mousePosition() { return s.mouse; }
 void RawInput::SetMousePosition(glm::vec2 p) { s.mouse = glm::clamp(p, glm::vec2(0), s.screen); }
 glm::vec2 RawInput::mouseDelta() { return s.delta; }
 glm::vec2 RawInput::scrollDelta() { return s.scroll; }
+void RawInput::AddTouchLook(glm::vec2 axes) { s.touchLook += axes; }
+glm::vec2 RawInput::touchLook() { return s.touchLook; }
 void RawInput::SetScreenSize(glm::vec2 size) { s.screen = size; }
 glm::vec2 RawInput::screenSize() { return s.screen; }
 float RawInput::axis(std::string_view c) {

@@ -35,6 +35,9 @@ public:
     static void SetMousePosition(glm::vec2 position);
     static glm::vec2 mouseDelta();   // this frame
     static glm::vec2 scrollDelta();  // this frame
+    // The on-screen look stick's share of the mouse axes this frame (axis units, not pixels).
+    static void AddTouchLook(glm::vec2 axes);
+    static glm::vec2 touchLook();
     static void SetScreenSize(glm::vec2 size);
     static glm::vec2 screenSize();
     static float axis(std::string_view control);          // last gamepad axis value

@@ -23,6 +23,9 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--frames", "ten"}, "--frames needs a whole number, not 'ten'"},
         {{"--data-dir", "--headless"}, "--data-dir needs a folder"},
+        {{"--platform", "phone"}, ""},
+        {{"--platform", "tablet"}, "--platform needs phone or desktop, not 'tablet'"},
+        {{"--platform"}, "--platform needs"},
     };
     for (const Case& c : cases) {
         const CommandLineResult r = ParseCommandLine(c.args);
@@ -35,6 +38,8 @@ TEST(CommandLineTest, FlagsAndTheirErrors) {
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(ok.options.seed, 42u);
     EXPECT_EQ(ok.options.frames, 10);
+    EXPECT_FALSE(ok.options.platform);
+    EXPECT_EQ(ParseCommandLine({"--platform", "phone"}).options.platform, "phone");
 }
 
 TEST(ScriptDriverTest, BadLinesAreNamedBeforeTheRun) {

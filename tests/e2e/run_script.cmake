@@ -4,7 +4,8 @@
 # out of physics, with lines "# expect-match-in-file FILE REGEX", a CMake regular expression). It runs in the work folder, so
 # relative files (state FILE) land there. A line "# data-fixture NAME" starts the game on a data
 # folder copied from tests/e2e/fixtures/NAME/ (a save written as the older plain Data/GameSaves.json
-# is read as a player's old save would be, and rewritten in the scrambled form).
+# is read as a player's old save would be, and rewritten in the scrambled form). A line
+# "# args ARG..." adds options to the game's command line (e.g. "# args --platform phone").
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 file(STRINGS "${SCRIPT}" fixture_line REGEX "^# data-fixture [A-Za-z0-9_-]+$")
@@ -17,13 +18,19 @@ if(fixture_line)
   endif()
   file(COPY "${fixture_dir}/" DESTINATION "${WORK}/data")
 endif()
+file(STRINGS "${SCRIPT}" args_line REGEX "^# args [-A-Za-z0-9_ ]+$")
+set(extra_args "")
+if(args_line)
+  string(REGEX REPLACE "^# args (.*)$" "\\1" args_text "${args_line}")
+  separate_arguments(extra_args UNIX_COMMAND "${args_text}")
+endif()
 file(STRINGS "${SCRIPT}" expect_line REGEX "^# expect-exit [0-9]+")
 set(expected 0)
 if(expect_line)
   string(REGEX REPLACE "^# expect-exit ([0-9]+).*" "\\1" expected "${expect_line}")
 endif()
 execute_process(
-  COMMAND "${TORVANE}" --headless --data-dir "${WORK}/data" --seed 1 --script "${SCRIPT}"
+  COMMAND "${TORVANE}" --headless --data-dir "${WORK}/data" --seed 1 ${extra_args} --script "${SCRIPT}"
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/widget_drawer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/services/device_info.h"
 #include "platform/core/time.h"
 #include "platform/input/raw_input.h"
 #include "platform/render/quality_settings.h"
@@ -24,6 +25,19 @@
 #include "platform/widgets/ui_pointer.h"
 
 namespace {
+
+// The dedicated graphics memory, where the driver tells it (NVIDIA's and AMD's extensions); the
+// phone layer's device settings read it. Other drivers keep it to themselves: it stays unknown.
+void reportGraphicsMemory() {
+    GLint kilobytes[4] = {0, 0, 0, 0};
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+        glGetIntegerv(0x9047, kilobytes);  // GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX
+    } else if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+        glGetIntegerv(0x87FC, kilobytes);  // TEXTURE_FREE_MEMORY_ATI: free memory, the best it tells
+    }
+    DeviceInfo::SetGraphicsMemoryMB(kilobytes[0] > 0 ? kilobytes[0] / 1024 : -1);
+}
+
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 
 bool envSet(const char* name) {
@@ -125,6 +139,7 @@ bool SdlWindow::Open(const WindowConfig& config, std::string* error) {
     });
     Log::Info(std::string("Window: ") + std::to_string(s.x) + "x" + std::to_string(s.y) + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    reportGraphicsMemory();
     return true;
 }
 
@@ -184,6 +199,7 @@ void SdlWindow::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closeRequested_ = true;
+        if (e.type == SDL_APP_LOWMEMORY) DeviceInfo::RaiseLowMemory();
         if (e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(window_)) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onResized();

@@ -1,0 +1,60 @@
+#include "game/mobile/phone_layer.h"
+
+#include "game/frame/ad_seams.h"
+#include "game/frame/time_seams.h"
+#include "game/mobile/ad_controller.h"
+#include "game/mobile/nq_analysis_manager.h"
+#include "game/mobile/remote_config.h"
+#include "game/trading/car_sell_panel.h"
+#include "platform/core/application.h"
+#include "platform/core/game_object.h"
+
+namespace {
+
+void LinkPhone() {
+    TimeSeams::AnalyticsEvent = [](const std::string& eventName) {
+        if (NQAnalysisManager* analytics = NQAnalysisManager::Instance) analytics->CustomEvent(eventName);
+    };
+    TimeSeams::SleepInterstitialAd = [] {
+        if (RemoteConfig* remote = RemoteConfig::instance) remote->SleepInterstitialAd();
+    };
+    CarSellSeams::sellCarInterstitialAd = [] {
+        if (RemoteConfig* remote = RemoteConfig::instance) remote->SellCarInterstitialAd();
+    };
+    AdSeams::ShowBannerAtSceneLoad = [] {
+        if (AdController* ads = AdController::Instance) ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
+    };
+    AdSeams::HideBannerAtMainMenu = [] {
+        if (AdController* ads = AdController::Instance) ads->HideBannerAd(AdController::BannerAdTypes::BANNER);
+    };
+}
+
+// The desktop has no ads and reports no analytics: the calls are answered, on purpose, by nothing.
+void LinkDesktop() {
+    TimeSeams::AnalyticsEvent = [](const std::string&) {};
+    TimeSeams::SleepInterstitialAd = [] {};
+    CarSellSeams::sellCarInterstitialAd = [] {};
+    AdSeams::ShowBannerAtSceneLoad = [] {};
+    AdSeams::HideBannerAtMainMenu = [] {};
+}
+
+}  // namespace
+
+void LinkPlatformBuild() {
+    if (Application::isMobile()) LinkPhone();
+    else LinkDesktop();
+}
+
+void BuildPhoneServices() {
+    if (!Application::isMobile()) return;
+    // Made again when the entry scene comes back; the copies remove themselves.
+    GameObject::Create("AdController")->AddComponent<AdController>();
+    if (NQAnalysisManager::Instance) return;
+    NQAnalysisManager* analytics = GameObject::Create("NQAnalysisManager")->AddComponent<NQAnalysisManager>();
+    analytics->analyticsType = NQAnalysisManager::AnalyticsType::SERVICE;
+}
+
+void BuildTownPhoneLayer() {
+    if (!Application::isMobile()) return;
+    GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
+}
