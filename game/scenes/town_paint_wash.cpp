@@ -215,12 +215,13 @@ void BuildPaintPanel(Transform* canvas) {
     SceneWidgets::MakeText(t, "paintTitle", L("paint_title"), {0, 380}, {1000, 60}, 36);
     const char* tabKeys[] = {"paint_tabColor", "paint_tabParts", "paint_tabPolish"};
     const char* tabButtons[] = {"colorTabBttn", "partsTabBttn", "polishTabBttn"};
+    const char* tabNames[] = {"colorTab", "partsTab", "polishTab"};
     for (int i = 0; i < 3; ++i) {
         SceneWidgets::MakeButton(t, tabButtons[i], L(tabKeys[i]), {-400.0f + 400.0f * static_cast<float>(i), 310}, {360, 56},
                                  [handle, i] {
                                      if (PaintPanel* p = handle.get()) p->SelectPanel(i);
                                  });
-        GameObject* tab = SceneWidgets::MakePanel(t, std::string(tabKeys[i]).substr(6) + "Tab", {0, -40}, {1360, 620});
+        GameObject* tab = SceneWidgets::MakePanel(t, tabNames[i], {0, -40}, {1360, 620});
         tab->SetActive(false);
         panel->panels.push_back(tab);
     }
