@@ -21,6 +21,8 @@ void CarDirty::AddCollider() {
     Renderer* first = lods.empty() ? nullptr : lods.front().get();
     if (!first) return;
     GameObject* go = first->gameObject();
+    gameObject()->layer = GameLayers::kCleaning;
+    go->layer = GameLayers::kCleaning;
     if (!col) {
         // The part is a box: its hull is the box itself, scaled by the part's transform.
         BoxCollider* box = go->GetComponent<BoxCollider>();
@@ -28,8 +30,6 @@ void CarDirty::AddCollider() {
         box->isTrigger = true;
         col = box;
     }
-    gameObject()->layer = GameLayers::kCleaning;
-    go->layer = GameLayers::kCleaning;
     SetCollider(!isDone);
 }
 

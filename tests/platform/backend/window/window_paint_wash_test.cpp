@@ -80,9 +80,10 @@ TEST_F(WindowTownTest, ADirtyCarIsDrawnGrimyAndCleanAfterTheWash) {
     ASSERT_GT(n, 2000) << "the car's body hardly changed";
     d = {d.r / n, d.g / n, d.b / n, 1};
     c = {c.r / n, c.g / n, c.b / n, 1};
-    EXPECT_GT(c.b, c.r + 0.1f) << "clean " << Show(c);
-    EXPECT_LT(d.b, c.b - 0.1f) << "dirty " << Show(d) << " clean " << Show(c);
-    EXPECT_GT(d.r, c.r + 0.03f) << "dirty " << Show(d) << " clean " << Show(c);
+    // The light on the car's side changes with the hour: compare hues, not brightness.
+    EXPECT_GT(c.b, 1.5f * c.r + 0.02f) << "clean " << Show(c);
+    EXPECT_LT(d.b, 0.75f * c.b) << "dirty " << Show(d) << " clean " << Show(c);
+    EXPECT_GT(d.r, c.r) << "dirty " << Show(d) << " clean " << Show(c);
     EXPECT_GE(d.r, d.b) << "dirty " << Show(d);
 }
 
