@@ -78,6 +78,8 @@ Json car(const Car& c) {
                 {"mileage", StateSnapshot::Number(d.mileage)},
                 {"expenses", StateSnapshot::Number(d.expenseIncurred)},
                 {"dirt", StateSnapshot::Number(d.dirtyValue)},
+                {"colour", d.currentColorHex.empty() ? d.factoryColorHex : d.currentColorHex},
+                {"polish", Json{{"smoothness", StateSnapshot::Number(d.smoothes)}, {"metallic", StateSnapshot::Number(d.metallic)}}},
                 {"fuel", StateSnapshot::Number(fuel(c))},
                 {"kits", kits(d)},
                 {"wheelType", d.currentWheelType},

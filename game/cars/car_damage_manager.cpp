@@ -8,6 +8,7 @@
 #include "game/cars/car.h"
 #include "game/cars/car_creator.h"
 #include "game/cars/car_manager.h"
+#include "game/cars/car_paint_manager.h"
 #include "game/cars/car_part_obj.h"
 #include "game/cars/car_parts.h"
 #include "game/frame/event_manager.h"
@@ -42,11 +43,16 @@ void CarDamageManager::ClearAllDamagedParts() {
 void CarDamageManager::UpdateParts() {
     if (!car || !car->parts) return;
     ClearAllDamagedParts();
+    // Repainted parts keep their mark; a damaged part shows its damage instead.
+    for (const auto& entry : car->carData.paintedParts)
+        if (entry)
+            if (CarPartObj* p = car->parts->Find(entry->id)) p->state = Car_CarPartState::Painted;
     for (const auto& entry : car->carData.damagedParts)
         if (entry)
             if (CarPartObj* p = car->parts->Find(entry->id)) p->state = entry->state;
     for (CarPartObj* p : car->parts->parts)
         if (p->state == Car_CarPartState::Changed) p->Damage(true);
+    if (car->carPaint) car->carPaint->UpdateColor(true);
 }
 
 void CarDamageManager::OnCollision(const Collision& hit, float minimumImpulse) {

@@ -3,6 +3,9 @@
 #include "game/business/service_area_seams.h"
 #include "game/cars/car.h"
 #include "game/cars/car_damage_manager.h"
+#include "game/cars/car_dirt_manager.h"
+#include "game/cars/car_dirty.h"
+#include "game/cars/car_paint_manager.h"
 #include "game/cars/car_door_trigger.h"
 #include "game/cars/car_driver.h"
 #include "game/cars/car_light_obj.h"
@@ -12,6 +15,7 @@
 #include "game/cars/car_steer_wheel.h"
 #include "game/cars/car_trigger.h"
 #include "game/cars/car_tuning.h"
+#include "game/player/hand_tool_seams.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_types.h"
 #include "platform/render/renderer.h"
@@ -59,17 +63,39 @@ void LinkCarDriving() {
     CarSeams::initPartManagers = [](Car* car) {
         if (!car) return;
         if (car->parts) car->parts->Init(car);
+        if (!car->carDirt) car->carDirt = Ensure<CarDirtManager>(car->gameObject());
+        car->carDirt->Init(car);
+        if (!car->carPaint) car->carPaint = Ensure<CarPaintManager>(car->gameObject());
+        car->carPaint->Init(car);
         if (!car->carDamage) car->carDamage = Ensure<CarDamageManager>(car->gameObject());
         car->carDamage->Init(car);
         if (!car->carTuning) car->carTuning = Ensure<CarTuning>(car->gameObject());
         car->carTuning->Init(car);
     };
     CarSeams::loadPartManagers = [](Car* car) {
-        if (car && car->carDamage) car->carDamage->Load();
-        if (car && car->carTuning) car->carTuning->Load();
+        if (!car) return;
+        if (car->carDirt) car->carDirt->Load();
+        if (car->carDamage) car->carDamage->Load();
+        if (car->carPaint) car->carPaint->Load();
+        if (car->carTuning) car->carTuning->Load();
     };
     CarSeams::tuningEnterCar = [](Car* car) {
         if (car && car->carTuning) car->carTuning->EnterCar();
+    };
+    CarSeams::dirtCollidersOn = [](Car* car) {
+        if (car && car->carDirt) car->carDirt->AddCollider();
+    };
+    CarSeams::addDailyDirt = [](Car* car) {
+        if (car && car->carDirt) car->carDirt->AddDirty();
+    };
+    // The sponge and the washer reach a part's dirt through its cleaning collider.
+    HandToolSeams::DirtOf = [](GameObject& hit) -> std::optional<float> {
+        const CarDirty* dirty = hit.GetComponent<CarDirty>();
+        if (!dirty || dirty->isDone) return std::nullopt;
+        return dirty->value;
+    };
+    HandToolSeams::CleanDirt = [](GameObject& hit, float amount) {
+        if (CarDirty* dirty = hit.GetComponent<CarDirty>()) dirty->Cleaning(amount);
     };
     CarSeams::collisionDamage = [](Car* car, const Collision& hit) {
         if (car && car->carDamage && car->dvkController)

@@ -1,5 +1,8 @@
 #include "game/cars/car_save_database.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/cars/car_data.h"
 #include "platform/core/transform.h"
 
@@ -33,7 +36,8 @@ CarSaveDatabase::CarSaveDatas CarSaveDatabase::CarSaveDatas::GetSave(const CarDa
     save.gearType = static_cast<int>(data.gearType);
     save.damageValue = data.damageValue;
     save.paintValue = data.paintValue;
-    save.dirtyValue = data.dirtyValue;
+    // Dirt that is not a number (a record gone wrong) is saved as clean, never as "nan".
+    save.dirtyValue = std::isfinite(data.dirtyValue) ? std::clamp(data.dirtyValue, 0.0f, 100.0f) : 0.0f;
     save.fuelValue = data.fuelValue;
     save.expenseIncurred = data.expenseIncurred;
     save.modifiedIncurred = data.modifiedIncurred;

@@ -80,7 +80,9 @@ void PlayerTemplate::Build(GameObject& root, const PlayerSettings& s, const Foot
     auto* interact = root.AddComponent<PlayerInteract>();
     // Its own body, and the volumes that only say which car stands where, never hide a target.
     interact->carLayer = GameLayers::kCarTrigger;
-    interact->interactLayer = Physics::kAllLayers & ~(1 << s.body.layer) & ~(1 << GameLayers::kCarTrigger);
+    // The dirt colliders on owned cars' body parts are for the cleaning tools only.
+    interact->interactLayer = Physics::kAllLayers & ~(1 << s.body.layer) & ~(1 << GameLayers::kCarTrigger) &
+                              ~(1 << GameLayers::kCleaning);
     interact->bigCross = s.interact.bigCross;
     interact->smallCross = s.interact.smallCross;
 

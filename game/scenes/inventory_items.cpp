@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/frame/skill_data.h"
+#include "game/frame/game_layers.h"
 #include "game/player/hammer.h"
 #include "game/player/player_inventory.h"
 #include "game/player/sponge_hand.h"
@@ -166,6 +167,7 @@ void BuildHandTools(PlayerInventory* inventory) {
         tool->barPanel = barPanel;
         tool->bar = bar;
         tool->speedSkill = speed;
+        tool->layer = 1 << GameLayers::kCleaning;  // only the body parts' dirt colliders
         tool->source = MakeInterfaceSource(&item->transform(), "sound", c.clip);
         GameObject* particle = GameObject::Create("particle", &item->transform());
         particle->SetActive(false);

@@ -4,6 +4,8 @@
 
 #include "game/business/area_interacter.h"
 #include "game/business/area_manager.h"
+#include "game/business/paint_area.h"
+#include "game/business/wash_area.h"
 #include "game/business/repair_area.h"
 #include "game/business/repair_door.h"
 #include "game/business/repair_main_area.h"
@@ -17,6 +19,7 @@
 #include "game/scenes/scene_widgets.h"
 #include "game/trading/car_damage_panel.h"
 #include "game/scenes/town_layout.h"
+#include "game/scenes/town_paint_wash.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
 #include "platform/core/application.h"
@@ -182,6 +185,15 @@ void BuildServiceAreas(const TownLayout& layout) {
         manager->areas.push_back(bay);
     }
 
+    if (PaintArea* booth = BuildPaintBay(layout, data)) {
+        booth->transform().SetParent(&group->transform(), true);
+        manager->areas.push_back(booth);
+    }
+    if (WashArea* wash = BuildWashBay(layout, data)) {
+        wash->transform().SetParent(&group->transform(), true);
+        manager->areas.push_back(wash);
+    }
+
     GameObject* door = GameObject::Create("RepairDoor", &group->transform());
     door->transform().setPosition(data.repairDoor);
     Look(door, Renderer::Shape::Box, {1.4f, 2.2f, 0.1f}, Color(0.3f, 0.3f, 0.35f));
@@ -190,6 +202,8 @@ void BuildServiceAreas(const TownLayout& layout) {
 }
 
 void BuildServicePanels(Transform* canvas) {
+    BuildPaintPanel(canvas);
+    BuildWashPanel(canvas);
     GameObject* root = GameObject::Create("RepairPanel", canvas);
     Image* back = root->AddComponent<Image>();
     back->color = Color(0.08f, 0.08f, 0.1f, 0.9f);

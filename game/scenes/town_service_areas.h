@@ -1,7 +1,8 @@
 #pragma once
 // The dealership's service areas in the town: a repair bay at each anchor the layout names (lift,
-// mechanic, master, trigger, car place), the bays' group (RepairMainArea), the placeholder cars'
-// manager and the service building's door; and the repair panel under the interface canvas.
+// mechanic, master, trigger, car place), the paint booth and the car wash at theirs, the bays'
+// group (RepairMainArea), the placeholder cars' manager and the service building's door; and the
+// repair, paint and wash panels under the interface canvas.
 // Prices, speeds, skills and chances are data/business/service_areas.json.
 
 #include <string>
@@ -35,8 +36,52 @@ struct ServiceAreasData {
         }
     };
 
+    struct Paint {
+        float priceLowByOnePart = 125, priceHighByOnePart = 200;
+        float priceLowAllCar = 1200, priceHighAllCar = 1500;
+        float priceLowPolish = 1200, priceHighPolish = 1500;
+        std::string priceSkill = "paintPrice";
+        std::string workSound;
+        std::vector<std::string> colors;  // hex, the booth's colour buttons
+
+        template <class V>
+        void Fields(V& v) {
+            v("priceLowByOnePart", priceLowByOnePart);
+            v("priceHighByOnePart", priceHighByOnePart);
+            v("priceLowAllCar", priceLowAllCar);
+            v("priceHighAllCar", priceHighAllCar);
+            v("priceLowPolish", priceLowPolish);
+            v("priceHighPolish", priceHighPolish);
+            v("priceSkill", priceSkill);
+            v("workSound", workSound);
+            v("colors", colors);
+        }
+    };
+    struct Wash {
+        float washLowTime = 80, washHighTime = 120;
+        float washLowPrice = 65, washHighPrice = 100;
+        std::string speedSkill = "washSpeed";
+        std::string priceSkill = "washPrice";
+        std::string workSound;
+
+        template <class V>
+        void Fields(V& v) {
+            v("washLowTime", washLowTime);
+            v("washHighTime", washHighTime);
+            v("washLowPrice", washLowPrice);
+            v("washHighPrice", washHighPrice);
+            v("speedSkill", speedSkill);
+            v("priceSkill", priceSkill);
+            v("workSound", workSound);
+        }
+    };
+
     std::vector<std::string> repairBays{"repairBay1", "repairBay2"};
     Repair repair;
+    std::string paintBay = "paintBay";
+    Paint paint;
+    std::string washBay = "washBay";
+    Wash wash;
     float areaSpawnRange = 0.75f;
     float spawnPointSpawnRange = 0.5f;
     float fakeCarTimeMin = 60;
@@ -47,6 +92,10 @@ struct ServiceAreasData {
     void Fields(V& v) {
         v("repairBays", repairBays);
         v("repair", repair);
+        v("paintBay", paintBay);
+        v("paint", paint);
+        v("washBay", washBay);
+        v("wash", wash);
         v("areaSpawnRange", areaSpawnRange);
         v("spawnPointSpawnRange", spawnPointSpawnRange);
         v("fakeCarTimeMin", fakeCarTimeMin);
@@ -60,5 +109,5 @@ struct ServiceAreasData {
 
 // The bays, their group, the placeholder manager and the door.
 void BuildServiceAreas(const TownLayout& layout);
-// The repair panel below the interface's canvas.
+// The repair, paint and wash panels below the interface's canvas.
 void BuildServicePanels(Transform* canvas);

@@ -1,5 +1,8 @@
 #include "platform/render/material.h"
 
+#include <algorithm>
+#include <cmath>
+
 Material::Material() : Material(std::string()) {}
 
 Material::Material(std::string materialName) : name(std::move(materialName)) {
@@ -9,7 +12,10 @@ Material::Material(std::string materialName) : name(std::move(materialName)) {
 
 void Material::SetColor(const std::string& prop, Color value) {
     colors_[prop] = value;
-    if (prop == "_Color") color_ = value;
+    if (prop == "_Color") {
+        color_ = value;
+        updateShown();
+    }
     if (prop == "_EmissionColor" || prop == "_EmissiveColor") {
         const Color e = GetColor("_EmissionColor"), lamp = GetColor("_EmissiveColor");
         glow_ = {e.r + lamp.r, e.g + lamp.g, e.b + lamp.b};
@@ -21,7 +27,19 @@ Color Material::GetColor(const std::string& prop) const {
     return it == colors_.end() ? Color::black() : it->second;
 }
 
-void Material::SetFloat(const std::string& prop, float value) { floats_[prop] = value; }
+void Material::SetFloat(const std::string& prop, float value) {
+    floats_[prop] = value;
+    if (prop == "_DirtyStrength") {
+        dirt_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+        updateShown();
+    }
+}
+
+void Material::updateShown() {
+    const float t = dirt_ * kDirtCover;
+    auto mix = [t](float paint, float grime) { return paint + (grime - paint) * t; };
+    shown_ = {mix(color_.r, kDirtColor.r), mix(color_.g, kDirtColor.g), mix(color_.b, kDirtColor.b), color_.a};
+}
 
 float Material::GetFloat(const std::string& prop) const {
     auto it = floats_.find(prop);

@@ -1,6 +1,7 @@
 #pragma once
 // Surface description for the window's renderer: named colour, float and texture properties and
-// shader keywords. "_Color" starts white and "_EmissionColor" black.
+// shader keywords. "_Color" starts white and "_EmissionColor" black. A car body's "_DirtyStrength"
+// (0 clean .. 1 filthy) shades its colour toward road grime, as the body shader does.
 
 #include <map>
 #include <set>
@@ -42,6 +43,10 @@ public:
     // What the surface gives off: "_EmissionColor" plus the lamps' "_EmissiveColor" (the vehicle
     // package's name for it), kept up to date as they are set so drawing looks up no names.
     glm::vec3 glow() const { return glow_; }
+    // The colour as drawn: "_Color" with the dirt laid over it (kept up to date like glow()).
+    Color shownColor() const { return shown_; }
+    static constexpr Color kDirtColor{0.36f, 0.29f, 0.2f, 1};
+    static constexpr float kDirtCover = 0.8f;  // how much of the paint full dirt hides
 
 private:
     std::map<std::string, Color> colors_;
@@ -50,4 +55,7 @@ private:
     std::set<std::string> keywords_;
     Color color_ = Color::white();
     glm::vec3 glow_{0.0f};
+    float dirt_ = 0;
+    Color shown_ = Color::white();
+    void updateShown();
 };

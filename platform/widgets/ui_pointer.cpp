@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/color_picker.h"
 #include "platform/widgets/pointer_events.h"
 #include "platform/widgets/ui_query.h"
 
@@ -13,6 +14,8 @@ struct PointerState {
     Ref<Selectable> hovered;
     Ref<Selectable> pressed;
     Ref<Slider> dragging;
+    Ref<ColorPicker> picking;  // held on its square or its hue bar
+    ColorPicker::Part pickPart = ColorPicker::Part::None;
     Ref<Dropdown> open;
     int openFirst = 0;       // the open list's first row
     float wheelRest = 0;     // wheel motion short of a whole row
@@ -38,6 +41,15 @@ void setSliderFromPoint(Slider* slider, glm::vec2 point, glm::vec2 screen) {
     const float width = entry->rect.size().x;
     const float t = width > 0 ? std::clamp((point.x - entry->rect.min.x) / width, 0.0f, 1.0f) : 0.0f;
     slider->setValue(slider->minValue + t * (slider->maxValue - slider->minValue));
+}
+
+// The picker's rect now, for a point of the pointer.
+bool pickerRect(ColorPicker* picker, glm::vec2 screen, UIRect& rect) {
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    const LaidOutWidget* entry = RectLayout::Find(layout, picker->gameObject());
+    if (!entry) return false;
+    rect = entry->rect;
+    return true;
 }
 
 void endEditing() {
@@ -107,6 +119,7 @@ bool UIPointer::Press(glm::vec2 point, glm::vec2 screen, int button) {
     const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
     s.pressed.reset();
     s.dragging.reset();
+    s.picking.reset();
 
     if (Dropdown* dd = liveDropdown()) {
         s.open.reset();
@@ -135,6 +148,14 @@ bool UIPointer::Press(glm::vec2 point, glm::vec2 screen, int button) {
         Ref<Slider> keep(slider);
         setSliderFromPoint(slider, point, screen);
         if (keep) s.pressed = slider;
+    } else if (auto* picker = dynamic_cast<ColorPicker*>(target)) {
+        UIRect rect;
+        if (!pickerRect(picker, screen, rect)) return true;
+        const ColorPicker::Part part = ColorPicker::PartAt(rect, point);
+        if (part == ColorPicker::Part::None) return true;
+        s.picking = picker;
+        s.pickPart = part;
+        picker->PointAt(rect, part, point);
     } else if (auto* field = dynamic_cast<InputField*>(target)) {
         s.focused = field;
     } else {
@@ -151,6 +172,13 @@ void UIPointer::Move(glm::vec2 point, glm::vec2 screen) {
         else
             s.dragging.reset();
     }
+    if (s.picking) {
+        UIRect rect;
+        if (canPress(s.picking.get()) && pickerRect(s.picking.get(), screen, rect))
+            s.picking->PointAt(rect, s.pickPart, point);
+        else
+            s.picking.reset();
+    }
     GameObject* under = RectLayout::Pick(RectLayout::Layout(screen), point);
     Selectable* over = SelectableOf(under);
     s.hovered = canPress(over) ? over : nullptr;
@@ -160,6 +188,7 @@ void UIPointer::Move(glm::vec2 point, glm::vec2 screen) {
 void UIPointer::Release(glm::vec2 point, glm::vec2 screen) {
     PointerState& s = S();
     s.dragging.reset();
+    s.picking.reset();
     Ref<Selectable> was = s.pressed;
     s.pressed.reset();
     if (!was || dynamic_cast<Slider*>(was.get())) return;

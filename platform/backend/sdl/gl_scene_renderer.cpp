@@ -281,7 +281,7 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     for (const std::vector<DrawItem>* list : {&opaque_, &clear_})
         for (const DrawItem& item : *list) {
             const Material& m = item.renderer->material();
-            const Color c = m.color();
+            const Color c = m.shownColor();
             Instance in;
             in.model = item.model;
             in.normal = glm::transpose(glm::inverse(glm::mat3(item.model)));

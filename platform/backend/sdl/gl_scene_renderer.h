@@ -1,6 +1,6 @@
 #pragma once
 // Draws the scene's Renderers with OpenGL 3.3 from Camera::main(): each shape in its material's
-// "_Color" (alpha below 1 is see-through) plus "_EmissionColor" (and the lamps' "_EmissiveColor"),
+// "_Color" (alpha below 1 is see-through; a body's "_DirtyStrength" greys it with dirt) plus "_EmissionColor" (and the lamps' "_EmissiveColor"),
 // lit by the first directional Light (its colour, intensity and rotation) and RenderSettings'
 // ambient light, under a sky whose colour follows RenderSettings (the fog colour when fog is on,
 // else a blue dimmed by skyExposure), with exponential fog. Shapes wholly outside the view are

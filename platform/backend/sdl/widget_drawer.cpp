@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <imgui.h>
@@ -13,6 +14,7 @@
 #include "platform/input/raw_input.h"
 #include "platform/widgets/book.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/color_picker.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/ui_pointer.h"
@@ -27,6 +29,40 @@ ImU32 col(Color c, float alpha = 1) {
 }
 
 Color shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+// A colour picker drawn by ImGui's own picker in a bare window over the widget's rect, sized so
+// that its square and hue bar fall where ColorPicker::LayoutIn puts them (the pointer is the
+// widget tree's: ImGui gets no input). `topLeft` is in ImGui's space (y down).
+void drawColorPicker(const ColorPicker& picker, const UIRect& rect, glm::vec2 topLeft, float alpha) {
+    const ColorPicker::Layout l = ColorPicker::LayoutIn(rect);
+    const float side = l.square.size().x, bar = l.hueBar.size().x;
+    if (side <= 0) return;
+    ImGui::SetNextWindowPos(ImVec2(topLeft.x, topLeft.y));
+    ImGui::SetNextWindowSize(ImVec2(side + l.gap + bar, side));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, std::clamp(alpha, 0.0f, 1.0f));
+    const std::string id = "##colorPicker" + std::to_string(reinterpret_cast<std::uintptr_t>(&picker));
+    constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                                       ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin(id.c_str(), nullptr, kBare)) {
+        // ImGui makes the hue bar as wide as a frame is high.
+        const float padY = std::max(0.0f, (bar - ImGui::GetFontSize()) * 0.5f);
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(ImGui::GetStyle().FramePadding.x, padY));
+        ImGui::PushStyleVar(ImGuiStyleVar_ItemInnerSpacing, ImVec2(l.gap, ImGui::GetStyle().ItemInnerSpacing.y));
+        ImGui::SetNextItemWidth(side + l.gap + bar);
+        const glm::vec3 hsv = picker.hsv();
+        float shown[3] = {hsv.x, hsv.y, hsv.z};
+        ImGui::ColorPicker3("##picker", shown,
+                            ImGuiColorEditFlags_InputHSV | ImGuiColorEditFlags_PickerHueBar | ImGuiColorEditFlags_NoInputs |
+                                ImGuiColorEditFlags_NoSidePreview | ImGuiColorEditFlags_NoLabel |
+                                ImGuiColorEditFlags_NoTooltip | ImGuiColorEditFlags_NoSmallPreview);
+        ImGui::PopStyleVar(2);
+    }
+    ImGui::End();
+    ImGui::PopStyleVar(3);
+}
 
 // Our rects are y up from the bottom; ImGui's y runs down from the top.
 struct Box {
@@ -188,7 +224,9 @@ void WidgetDrawer::drawEntry(ImDrawList& list, const LaidOutWidget& entry, doubl
         const Color line{0.55f, 0.58f, 0.62f, tint.a};
         const Color ink{0.92f, 0.93f, 0.95f, tint.a};
         const float fontSize = std::clamp(size.y * 0.55f, 10.0f, 28.0f);
-        if (auto* toggle = dynamic_cast<Toggle*>(selectable)) {
+        if (auto* picker = dynamic_cast<ColorPicker*>(selectable)) {
+            drawColorPicker(*picker, entry.rect, topLeft, alpha);
+        } else if (auto* toggle = dynamic_cast<Toggle*>(selectable)) {
             const float side = std::min(size.y, 24.0f);
             const ImVec2 bmin(b.min.x + 2, b.min.y + (size.y - side) * 0.5f), bmax(bmin.x + side, bmin.y + side);
             list.AddRectFilled(bmin, bmax, col(panel, alpha), 3);
