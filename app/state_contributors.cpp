@@ -7,12 +7,15 @@
 #include <string_view>
 
 #include "app/state_snapshot.h"
+#include "game/business/employee.h"
 #include "game/business/office.h"
+#include "game/business/trash_manager.h"
 #include "game/cars/car.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/skill_manager.h"
 #include "game/frame/time_manager.h"
+#include "game/player/player_inventory.h"
 #include "game/trading/customer.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/engine.h"
@@ -116,6 +119,27 @@ void StateSnapshot::addGameContributors() {
                                      {"state", static_cast<int>(c->mainState)}});
         }
         return customers;
+    });
+    // The trash on the grounds, and whether the player carries a piece.
+    Add("trash", [] {
+        if (!EventManager::OfficeEvents.Office.Invoke()) return Json(nullptr);
+        const PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke();
+        return Json{{"count", TrashManager::CountTrash()},
+                    {"carried", inventory && inventory->currentTrash != nullptr}};
+    });
+    // The employee: hired (the office's flag), standing in the town, his work (0 none, 1 idle,
+    // 2 trash, 3 washing) and step, and where he is.
+    Add("employee", [] {
+        const Office* office = EventManager::OfficeEvents.Office.Invoke();
+        if (!office) return Json(nullptr);
+        const std::vector<Employee*> found = FindObjectsOfType<Employee>(/*includeInactive=*/true);
+        const Employee* e = found.empty() ? nullptr : found.front();
+        const bool shown = e && e->gameObject()->activeInHierarchy();
+        return Json{{"hired", office->haveEmployee == 1},
+                    {"shown", shown},
+                    {"work", e ? static_cast<int>(e->workID) : 0},
+                    {"step", e ? static_cast<int>(e->subWorkID) : 0},
+                    {"position", e ? position(e->transform()) : Json(nullptr)}};
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

@@ -7,6 +7,7 @@
 #include "game/frame/game_manager.h"
 #include "game/business/office.h"
 #include "game/frame/placeholder_saveables.h"
+#include "game/business/decoration_manager.h"
 #include "game/player/player_inventory.h"
 #include "game/frame/save_manager.h"
 #include "game/frame/scene_loader.h"

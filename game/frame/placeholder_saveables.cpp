@@ -21,11 +21,6 @@ void BankManager::OnEnable() {
 }
 void BankManager::OnDisable() { EventManager::BankManager.Remove(this); }
 
-void DecorationManager::OnEnable() {
-    EventManager::DecorationManager.Add(this, [this] { return this; });
-}
-void DecorationManager::OnDisable() { EventManager::DecorationManager.Remove(this); }
-
 void TutorialManager::OnEnable() {
     EventManager::TutorialManager.Add(this, [this] { return this; });
 }

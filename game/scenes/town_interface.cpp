@@ -21,6 +21,7 @@
 #include "game/scenes/town_notices.h"
 #include "game/scenes/town_radial_menu.h"
 #include "game/scenes/town_service_areas.h"
+#include "game/scenes/town_decoration.h"
 #include "game/scenes/town_skill_panel.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
@@ -365,6 +366,7 @@ void BuildTownInterface() {
     BuildTradingInterface(main);
     BuildTownNotices(main);
     BuildServicePanels(main);
+    BuildDecorationPanel(main);
     BuildRadialMenu(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
