@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "app/state_snapshot.h"
+#include "game/business/decoration_area.h"
+#include "game/business/decoration_manager.h"
 #include "game/business/employee.h"
+#include "game/business/furniture.h"
 #include "game/business/office.h"
 #include "game/business/trash_manager.h"
 #include "game/cars/car.h"
@@ -140,6 +143,30 @@ void StateSnapshot::addGameContributors() {
                     {"work", e ? static_cast<int>(e->workID) : 0},
                     {"step", e ? static_cast<int>(e->subWorkID) : 0},
                     {"position", e ? position(e->transform()) : Json(nullptr)}};
+    });
+    // Each decoratable area: locked or not, every part's variant in force and what is bought,
+    // every market item bought and shown.
+    Add("decoration", [] {
+        const DecorationManager* manager = EventManager::DecorationManager.Invoke();
+        if (!manager) return Json(nullptr);
+        Json areas = Json::object();
+        for (const Ref<DecorationArea>& a : manager->areas) {
+            const DecorationArea* area = a.get();
+            if (!area) continue;
+            Json parts = Json::object();
+            for (const DecorationArea::Room& room : area->rooms)
+                for (const Ref<Furniture>& p : room.parts)
+                    if (const Furniture* part = p.get()) {
+                        Json bought = Json::array();
+                        for (int v = 0; v < part->VariantCount(); ++v) bought.push_back(part->IsUnlocked(v));
+                        parts[part->partID] = Json{{"selected", part->selectedIndex}, {"bought", bought}};
+                    }
+            Json items = Json::object();
+            for (const DecorationArea::MarketItem& item : area->marketsItems)
+                items[item.itemname] = Json{{"bought", item.isBuy}, {"used", item.isUse}};
+            areas[area->gameObject()->name()] = Json{{"locked", area->isLock}, {"parts", parts}, {"items", items}};
+        }
+        return areas;
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -18,6 +19,7 @@
 
 void Employee::StartDay() {
     Tweens::DelayedCall(kStartDelay, [this] {
+        Log::Info("Employee: the day's work starts");
         ClearEmployeeDailyData();
         StartCollectTrash();
     })
@@ -265,6 +267,7 @@ Routine Employee::MoveIdle(int run) {
 }
 
 void Employee::OnIdle() {
+    Log::Info("Employee: idle at his point");
     StopWalk();
     subWorkID = SubWorkID::Idle;
     if (GameObject* point = idlePoint.get()) {
