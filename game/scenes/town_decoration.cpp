@@ -7,6 +7,7 @@
 #include "game/business/decoration_manager.h"
 #include "game/business/decoration_panel.h"
 #include "game/business/furniture.h"
+#include "game/frame/cash_displayer.h"
 #include "game/frame/tq_helper.h"
 #include "game/scenes/scene_widgets.h"
 #include "platform/camera/camera.h"
@@ -40,6 +41,8 @@ GameObject* MakeCamera(const std::string& name, Transform* parent, glm::vec3 fro
     GameObject* go = GameObject::Create(name, parent);
     go->transform().setPosition(from);
     go->transform().LookAt(at);
+    // Tagged like the player's own view, and deeper: while shown it is the one drawn.
+    go->tag = "MainCamera";
     go->AddComponent<Camera>()->depth = kCameraDepth;
     go->SetActive(false);
     return go;
@@ -180,38 +183,44 @@ void BuildDecorationPanel(Transform* canvas) {
         };
     };
 
-    SceneWidgets::MakeText(t, "decorationTitle", L("decoration_title"), glm::vec2(0, 500), glm::vec2(900, 60), 36);
+    // A band over the head-up display's corners, with the title, the cash and the way back on it.
+    GameObject* band = SceneWidgets::MakePanel(t, "decorationBand", glm::vec2(0, 460), glm::vec2(1920, 160));
+    Image* bandLook = band->AddComponent<Image>();
+    bandLook->color = Color(0.1f, 0.1f, 0.12f, 1.0f);
+    SceneWidgets::MakeText(t, "decorationTitle", L("decoration_title"), glm::vec2(0, 490), glm::vec2(600, 60), 36);
+    Text* cash = SceneWidgets::MakeText(t, "decorationCash", "", glm::vec2(520, 490), glm::vec2(300, 60), 30);
+    cash->gameObject()->AddComponent<CashDisplayer>()->text = cash;
     const char* areaKeys[] = {"decoration_areaOffice", "decoration_areaHouse"};
     for (int i = 0; i < 2; ++i) {
-        Button* b = SceneWidgets::MakeButton(t, "managerBttn" + std::to_string(i), L(areaKeys[i]), glm::vec2(-820, 420 - 80 * i),
+        Button* b = SceneWidgets::MakeButton(t, "managerBttn" + std::to_string(i), L(areaKeys[i]), glm::vec2(-820, 320 - 80 * i),
                                              glm::vec2(240, 64), callWith(&DecorationPanel::SelectManager, i));
         b->gameObject()->AddComponent<CanvasGroup>();
         panel->managerBttns.emplace_back(b->gameObject());
     }
     for (int i = 0; i < kRoomSlots; ++i)
-        panel->rooms.emplace_back(SceneWidgets::MakeButton(t, "roomBttn" + std::to_string(i), "", glm::vec2(-820, 200 - 80 * i),
+        panel->rooms.emplace_back(SceneWidgets::MakeButton(t, "roomBttn" + std::to_string(i), "", glm::vec2(-820, 140 - 80 * i),
                                                            glm::vec2(240, 64), callWith(&DecorationPanel::SelectedRoom, i)));
-    GameObject* parts = SceneWidgets::MakePanel(t, "furnitureMainPanel", glm::vec2(-450, -380), glm::vec2(1100, 130));
+    GameObject* parts = SceneWidgets::MakePanel(t, "furnitureMainPanel", glm::vec2(0, -400), glm::vec2(1100, 130));
     for (int i = 0; i < kPartSlots; ++i)
         panel->furnitures.emplace_back(IconButton(&parts->transform(), "furnitureBttn" + std::to_string(i),
                                                   glm::vec2(-450 + 180 * i, 0), callWith(&DecorationPanel::SelectedMainFurniture, i)));
     parts->SetActive(false);
     panel->furnitureMainPanel = parts;
 
-    GameObject* variants = SceneWidgets::MakePanel(t, "furniturePanel", glm::vec2(-450, -240), glm::vec2(1100, 130));
+    GameObject* variants = SceneWidgets::MakePanel(t, "furniturePanel", glm::vec2(0, -260), glm::vec2(1100, 130));
     for (int i = 0; i < kVariantSlots; ++i)
         panel->furnituresTypes.emplace_back(IconButton(&variants->transform(), "furnitureTypeBttn" + std::to_string(i),
                                                        glm::vec2(-450 + 180 * i, 0), callWith(&DecorationPanel::SelectFurniture, i)));
     variants->SetActive(false);
     panel->furniturePanel = variants;
-    Button* buy = SceneWidgets::MakeButton(t, "buyButton", "", glm::vec2(650, -240), glm::vec2(260, 64), call(&DecorationPanel::Click_Buy));
+    Button* buy = SceneWidgets::MakeButton(t, "buyButton", "", glm::vec2(760, -260), glm::vec2(240, 64), call(&DecorationPanel::Click_Buy));
     buy->gameObject()->SetActive(false);
     panel->buyButton = buy;
 
-    Button* market = SceneWidgets::MakeButton(t, "marketBttn", L("decoration_market"), glm::vec2(-820, -120), glm::vec2(240, 64),
+    Button* market = SceneWidgets::MakeButton(t, "marketBttn", L("decoration_market"), glm::vec2(-820, -200), glm::vec2(240, 64),
                                               call(&DecorationPanel::SelectMarket));
     panel->marketBttn = market->gameObject();
-    GameObject* marketPanel = SceneWidgets::MakePanel(t, "marketPanel", glm::vec2(-450, -380), glm::vec2(1100, 130));
+    GameObject* marketPanel = SceneWidgets::MakePanel(t, "marketPanel", glm::vec2(0, -400), glm::vec2(1100, 130));
     for (int i = 0; i < kItemSlots; ++i)
         panel->marketItemSlots.emplace_back(IconButton(&marketPanel->transform(), "marketItemSlot" + std::to_string(i),
                                                        glm::vec2(-450 + 180 * i, 0), callWith(&DecorationPanel::SelectMarketItem, i)));
@@ -227,16 +236,16 @@ void BuildDecorationPanel(Transform* canvas) {
                          {"marketNotUseBttn", "decoration_notUse", &DecorationPanel::Click_UseMarketItem,
                           &DecorationPanel::marketNotUseBttn}};
     for (const auto& m : marketButtons) {
-        Button* b = SceneWidgets::MakeButton(t, m.name, *m.key ? L(m.key) : "", glm::vec2(650, -380), glm::vec2(260, 64), call(m.fn));
+        Button* b = SceneWidgets::MakeButton(t, m.name, *m.key ? L(m.key) : "", glm::vec2(760, -400), glm::vec2(240, 64), call(m.fn));
         b->gameObject()->SetActive(false);
         panel->*m.field = b;
     }
 
-    GameObject* sign = SceneWidgets::MakePanel(t, "signPanel", glm::vec2(-450, -240), glm::vec2(900, 80));
+    GameObject* sign = SceneWidgets::MakePanel(t, "signPanel", glm::vec2(0, -260), glm::vec2(900, 80));
     SceneWidgets::MakeText(&sign->transform(), "signHint", L("decoration_signHint"), glm::vec2(0), glm::vec2(900, 60), 24);
     sign->SetActive(false);
     panel->signPanel = sign;
 
-    SceneWidgets::MakeButton(t, "backBttn", L("decoration_back"), glm::vec2(820, 480), glm::vec2(200, 60), call(&DecorationPanel::Back));
+    SceneWidgets::MakeButton(t, "backBttn", L("decoration_back"), glm::vec2(820, 490), glm::vec2(200, 60), call(&DecorationPanel::Back));
     root->SetActive(false);
 }
