@@ -37,7 +37,7 @@ void Furniture::SelectIndex(int variant) {
 }
 
 void Furniture::Check() {
-    if (lastIndex != selectedIndex) SelectIndex(selectedIndex);
+    if (VariantCount() > 0 && lastIndex != selectedIndex) SelectIndex(selectedIndex);
 }
 
 bool Furniture::Buy(int variant) {

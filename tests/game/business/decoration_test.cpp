@@ -152,10 +152,16 @@ TEST_F(DecorationTest, APreviewRevertsUnlessBoughtAndABuyTakesItsPriceOnce) {
     ASSERT_TRUE(Click("furniturePanel/furnitureTypeBttn1"));
     EXPECT_FALSE(Shown("buyButton"));
 
+    // The sign is edited on its own page, not chosen among variants.
+    ASSERT_TRUE(Click("furnitureMainPanel/furnitureBttn2"));
+    EXPECT_TRUE(Shown("signPanel"));
+    EXPECT_FALSE(Shown("furniturePanel"));
+
     // A texture part puts its material into the lot's renderer; closing undoes an unbought preview.
     Renderer* lot = GameObject::Find("DealershipLot")->GetComponent<Renderer>();
     const Color before = lot->material().color();
-    ASSERT_TRUE(Click("furnitureMainPanel/furnitureBttn2"));
+    ASSERT_TRUE(Click("furnitureMainPanel/furnitureBttn3"));
+    EXPECT_FALSE(Shown("signPanel"));
     ASSERT_TRUE(Click("furniturePanel/furnitureTypeBttn2"));
     EXPECT_FLOAT_EQ(lot->material().color().r, floor->marketList[2].material.color().r);
     ASSERT_TRUE(Click("backBttn"));  // closes the room

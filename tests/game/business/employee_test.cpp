@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/business/employee.h"
+#include "game/business/employee_hiring.h"
+#include "game/frame/cash_manager.h"
 #include "game/business/office.h"
 #include "game/business/staff_seams.h"
 #include "game/business/trash_box.h"
@@ -173,6 +175,21 @@ TEST_F(EmployeeTest, ACarThatGoesWhileHeWashesItIsDroppedAndHeLooksForAnother) {
     Frames(3);
     EXPECT_EQ(employee->washingCar(), nullptr);
     EXPECT_NE(employee->subWorkID, Step::WashCar);
+}
+
+TEST_F(EmployeeTest, HiringTakesThePriceOnlyWhenTheOfficeTakesHimOn) {
+    const struct {
+        float cash;
+        bool hired;
+        float left;
+    } steps[] = {{100, false, 100}, {800, true, 300}, {800, false, 800}};  // too poor, hired, already hired
+    for (const auto& step : steps) {
+        CashManager::cash->cash = step.cash;
+        EXPECT_EQ(EmployeeHiring::Hire(500), step.hired) << "with " << step.cash;
+        EXPECT_FLOAT_EQ(CashManager::cash->cash, step.left);
+    }
+    EXPECT_TRUE(EmployeeHiring::EmployeeHired());
+    EXPECT_EQ(office->haveEmployee, 1);
 }
 
 }  // namespace
