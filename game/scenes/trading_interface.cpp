@@ -256,6 +256,7 @@ void BuildOfficeScreen(Transform* main) {
     tab("OpenHomePage", "computer_home", -450, TradingInterface::kHomePage);
     tab("OpenOfficePage", "computer_officePage", -150, TradingInterface::kOfficePage);
     tab("OpenSignPage", "computer_signPage", 150, TradingInterface::kSignPage);
+    tab("OpenDecorationPage", "computer_decorationPage", 450, PanelOpener::kDecorationPage);
     SceneWidgets::MakeButton(o, "ExitComputer", L("computer_exit"), glm::vec2(760, 480), glm::vec2(280, 60), [] {
         if (Computer* computer = EventManager::Computer.Invoke()) computer->ExitComputer();
     });
