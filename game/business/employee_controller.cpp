@@ -4,7 +4,7 @@
 #include "game/cars/car.h"
 #include "platform/core/game_object.h"
 
-bool EmployeeController::IsReadyCar(const Car* car) {
+bool EmployeeController::IsReadyCar(Car* car) {
     if (!car || car->gameObject()->isDestroying()) return false;
-    return car->carStates.inGarage && !car->carStates.inCar && StaffSeams::carWashable(const_cast<Car*>(car));
+    return car->carStates.inGarage && !car->carStates.inCar && StaffSeams::carWashable(car);
 }

@@ -6,5 +6,5 @@ class Car;
 class EmployeeController {
 public:
     // On the grounds, nobody in it, and still dirty.
-    static bool IsReadyCar(const Car* car);
+    static bool IsReadyCar(Car* car);
 };

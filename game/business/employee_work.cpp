@@ -237,7 +237,7 @@ void Employee::OnPlayerExitCar(Car*) {
     if (!CanWash() || !gameObject()->activeInHierarchy()) return;
     if (workID == ID::Idle) {
         // Back to washing while there is a car for him; none leaves him at his idle point.
-        const Office* o = office.get();
+        Office* o = office.get();
         if (!o || std::none_of(o->allCars.begin(), o->allCars.end(),
                                [](const Ref<Car>& c) { return EmployeeController::IsReadyCar(c.get()); }))
             return;
