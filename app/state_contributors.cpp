@@ -8,8 +8,13 @@
 
 #include "app/state_snapshot.h"
 #include "game/business/bank_manager.h"
+#include "game/business/decoration_area.h"
+#include "game/business/decoration_manager.h"
+#include "game/business/employee.h"
+#include "game/business/furniture.h"
 #include "game/business/office.h"
 #include "game/business/tax_manager.h"
+#include "game/business/trash_manager.h"
 #include "game/frame/game_manager.h"
 #include "game/cars/car.h"
 #include "game/frame/cash_manager.h"
@@ -18,6 +23,7 @@
 #include "game/frame/time_manager.h"
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/remote_config.h"
+#include "game/player/player_inventory.h"
 #include "game/trading/customer.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/application.h"
@@ -176,6 +182,51 @@ void StateSnapshot::addGameContributors() {
                     {"requests", requests},
                     {"lastShowDecision", ads->lastShowDecision},
                     {"remote", remote}};
+    });
+    // The trash on the grounds, and whether the player carries a piece.
+    Add("trash", [] {
+        if (!EventManager::OfficeEvents.Office.Invoke()) return Json(nullptr);
+        const PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke();
+        return Json{{"count", TrashManager::CountTrash()},
+                    {"carried", inventory && inventory->currentTrash != nullptr}};
+    });
+    // The employee: hired (the office's flag), standing in the town, his work (0 none, 1 idle,
+    // 2 trash, 3 washing) and step, and where he is.
+    Add("employee", [] {
+        const Office* office = EventManager::OfficeEvents.Office.Invoke();
+        if (!office) return Json(nullptr);
+        const std::vector<Employee*> found = FindObjectsOfType<Employee>(/*includeInactive=*/true);
+        const Employee* e = found.empty() ? nullptr : found.front();
+        const bool shown = e && e->gameObject()->activeInHierarchy();
+        return Json{{"hired", office->haveEmployee == 1},
+                    {"shown", shown},
+                    {"work", e ? static_cast<int>(e->workID) : 0},
+                    {"step", e ? static_cast<int>(e->subWorkID) : 0},
+                    {"position", e ? position(e->transform()) : Json(nullptr)}};
+    });
+    // Each decoratable area: locked or not, every part's variant in force and what is bought,
+    // every market item bought and shown.
+    Add("decoration", [] {
+        const DecorationManager* manager = EventManager::DecorationManager.Invoke();
+        if (!manager) return Json(nullptr);
+        Json areas = Json::object();
+        for (const Ref<DecorationArea>& a : manager->areas) {
+            const DecorationArea* area = a.get();
+            if (!area) continue;
+            Json parts = Json::object();
+            for (const DecorationArea::Room& room : area->rooms)
+                for (const Ref<Furniture>& p : room.parts)
+                    if (const Furniture* part = p.get()) {
+                        Json bought = Json::array();
+                        for (int v = 0; v < part->VariantCount(); ++v) bought.push_back(part->IsUnlocked(v));
+                        parts[part->partID] = Json{{"selected", part->selectedIndex}, {"bought", bought}};
+                    }
+            Json items = Json::object();
+            for (const DecorationArea::MarketItem& item : area->marketsItems)
+                items[item.itemname] = Json{{"bought", item.isBuy}, {"used", item.isUse}};
+            areas[area->gameObject()->name()] = Json{{"locked", area->isLock}, {"parts", parts}, {"items", items}};
+        }
+        return areas;
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

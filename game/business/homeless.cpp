@@ -1,5 +1,7 @@
 #include "game/business/homeless.h"
 
+#include "game/business/staff_seams.h"
+
 #include "game/business/office.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/time_manager.h"
@@ -25,8 +27,8 @@ void Homeless::MoveToNewPoint() {
 
 void Homeless::LinkSeams(Homeless* man) {
     const Ref<GameObject> body = man ? man->gameObject() : nullptr;
-    OfficeSeams::showStaff = [body](bool /*employee*/, bool homeless) {
-        // The employee's own showing joins here once the employee is in the town.
+    OfficeSeams::showStaff = [body](bool employee, bool homeless) {
+        StaffSeams::showEmployee(employee);
         if (GameObject* go = body.get()) go->SetActive(homeless);
     };
 }

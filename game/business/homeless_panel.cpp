@@ -1,5 +1,7 @@
 #include "game/business/homeless_panel.h"
 
+#include "game/business/employee_hiring.h"
+
 #include "game/business/office.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
@@ -30,16 +32,9 @@ void HomelessPanel::GiveMoney() {
 
 bool HomelessPanel::Hire() {
     const float price = static_cast<float>(employeeStartCash);
-    if (!CashManager::CheckCash(price)) return false;
-    const Office* office = EventManager::OfficeEvents.Office.Invoke();
-    if (!office) {
-        Log::Error("HomelessPanel: there is no office to take the employee on; nobody is hired");
-        return false;
-    }
-    if (office->haveEmployee == 1) return false;
+    // Paid only once the office has really taken the employee on.
+    if (!EmployeeHiring::Hire(price)) return false;
     CashManager::AddDailyTotal(SaveID::DailySpend, price);
-    CashManager::AddCash(-price);
-    EventManager::OfficeEvents.HireEmployee.Invoke();
     EventManager::NewNotification.Invoke(Localization::Get("ui_employee_hireNotification"), 3.0f);
     Close();
     return true;

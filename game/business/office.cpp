@@ -59,6 +59,7 @@ void OfficeSeams::Reset() {
     towUpdateSlots.Reset();
     trashDailyUpdate.Reset();
     employeeStartDay.Reset();
+    trashUpdateLanguage.Reset();
     showStaff.Reset();
     checkDragRace.Reset();
 }
@@ -223,7 +224,7 @@ void Office::Localize() {
     read("close", closeLanguage);
     read("office_dirty", dirty);
     read("office_so_dirty", soDirty);
-    // The trash manager takes dirty and soDirty once it exists.
+    OfficeSeams::trashUpdateLanguage(dirty, soDirty);
     UpdateOfficeStateText();
 }
 

@@ -42,6 +42,9 @@ struct OfficeSeams {
     static inline Seam<void(int)> towUpdateSlots{"OfficeSeams::towUpdateSlots"};
     static inline Seam<void()> trashDailyUpdate{"OfficeSeams::trashDailyUpdate"};
     static inline Seam<void()> employeeStartDay{"OfficeSeams::employeeStartDay"};
+    // The trash notice's two texts (fewer than three pieces left, three or more) in the language.
+    static inline Seam<void(const std::string& dirty, const std::string& soDirty)> trashUpdateLanguage{
+        "OfficeSeams::trashUpdateLanguage"};
     // Which of the employee and the homeless man stands in the town (both hidden while hiring).
     static inline Seam<void(bool employee, bool homeless)> showStaff{"OfficeSeams::showStaff"};
     // The race hand-over read at the end of loading.

@@ -11,11 +11,6 @@ void PlaceholderSaveable::Save(GameData&) {
     Log::Info(DataID() + ": not built yet; its saved state is written back unchanged");
 }
 
-void DecorationManager::OnEnable() {
-    EventManager::DecorationManager.Add(this, [this] { return this; });
-}
-void DecorationManager::OnDisable() { EventManager::DecorationManager.Remove(this); }
-
 void TutorialManager::OnEnable() {
     EventManager::TutorialManager.Add(this, [this] { return this; });
 }

@@ -21,16 +21,6 @@ public:
     void Load(GameData& gameData) override;
 };
 
-// Stands in for the decoration (its state lives in stored preferences, not in the record).
-class DecorationManager : public PlaceholderSaveable {
-public:
-    std::string DataID() const override { return "Decoration"; }
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 // Stands in for the tutorial: isTutorialDone is kept, and a new game gets no guided first day;
 // instead the day simply starts.
 class TutorialManager : public PlaceholderSaveable {

@@ -76,7 +76,8 @@ void TabletPages::BuildHome(Transform* page, PanelOpener* tabletPages) {
     } sites[] = {{"carSaleSiteButton", "Car sale site", kSitePage},
                  {"taxSiteButton", "Taxes", kTaxPage},
                  {"webSiteButton", "Web", kWebPage},
-                 {"feedbackSiteButton", "Feedback", kFeedbackPage}};
+                 {"feedbackSiteButton", "Feedback", kFeedbackPage},
+                 {"decorationSiteButton", "Decoration", PanelOpener::kDecorationPage}};
     float y = 100;
     for (const auto& site : sites) {
         const int target = site.page;

@@ -25,6 +25,7 @@
 #include "game/scenes/town_service_areas.h"
 #include "game/scenes/town_fuel_station.h"
 #include "game/scenes/town_tuning_shop.h"
+#include "game/scenes/town_decoration.h"
 #include "game/scenes/town_skill_panel.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
@@ -374,6 +375,7 @@ void BuildTownInterface() {
     BusinessPanels::BuildHouseAndStaffPanels(main);
     BuildTuningPanel(main);
     BuildFuelPanel(main);
+    BuildDecorationPanel(main);
     BuildRadialMenu(main);
     ui->waypointPanel = BuildTownLifePanels(main, &gameObject->transform());
 

@@ -49,6 +49,10 @@
 #include "game/scenes/town_service_areas.h"
 #include "game/scenes/town_fuel_station.h"
 #include "game/scenes/town_tuning_shop.h"
+#include "game/scenes/town_staff.h"
+#include "game/scenes/town_decoration.h"
+#include "game/scenes/town_trash.h"
+#include "game/business/trash_box.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -251,10 +255,15 @@ void BuildTownScene() {
     BuildOfficeFront(*office, layout);
     BuildTownCustomers(layout, *office);
     BuildOfficeComputer(layout, UIQuery::Find(std::string("GameCanvas/") + TradingInterface::kOfficeScreen));
+    BuildTownTrash(layout);
+    {
+        GameObject* bin = GameObject::Find("TrashBox");
+        BuildTownStaff(layout, *office, bin ? bin->GetComponent<TrashBox>() : nullptr);
+    }
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
     BuildPlayerInventory();
-    GameObject::Create("DecorationManager")->AddComponent<DecorationManager>();
+    BuildTownDecoration(DecorationDesign::LoadShipped());
     GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
 
     SkillManager* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();

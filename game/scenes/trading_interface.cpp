@@ -254,10 +254,11 @@ void BuildOfficeScreen(Transform* main) {
         opens->panel = opener;
         opens->id = page;
     };
-    tab("OpenHomePage", "computer_home", -450, TradingInterface::kHomePage);
-    tab("OpenOfficePage", "computer_officePage", -150, TradingInterface::kOfficePage);
-    tab("OpenSignPage", "computer_signPage", 150, TradingInterface::kSignPage);
-    tab("OpenBankPage", "computer_bankPage", 450, BusinessPanels::kBankPage);
+    tab("OpenHomePage", "computer_home", -600, TradingInterface::kHomePage);
+    tab("OpenOfficePage", "computer_officePage", -300, TradingInterface::kOfficePage);
+    tab("OpenSignPage", "computer_signPage", 0, TradingInterface::kSignPage);
+    tab("OpenBankPage", "computer_bankPage", 300, BusinessPanels::kBankPage);
+    tab("OpenDecorationPage", "computer_decorationPage", 600, PanelOpener::kDecorationPage);
     SceneWidgets::MakeButton(o, "ExitComputer", L("computer_exit"), glm::vec2(760, 480), glm::vec2(280, 60), [] {
         if (Computer* computer = EventManager::Computer.Invoke()) computer->ExitComputer();
     });

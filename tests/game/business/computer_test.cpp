@@ -15,6 +15,7 @@
 #include "game/scenes/scene_test_support.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/panel_opener.h"
+#include "game/ui/ui_manager.h"
 #include "platform/camera/camera.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -137,3 +138,17 @@ TEST_F(ComputerTest, LeavingTheSignPageUnpaidRestoresTheSignAndTheDecorationTabC
     EXPECT_FALSE(computer->isWorking);
     EXPECT_TRUE(EventManager::PlayerEvents.Player->activeSelf());
 }
+
+namespace {
+
+// The decoration tab is the computer's way to the decoration panel: the computer is left first.
+TEST_F(ComputerTest, TheDecorationTabLeavesTheComputerForTheDecorationPanel) {
+    UseComputer();
+    ASSERT_TRUE(computer->isWorking);
+    Click("Opener/OpenDecorationPage");
+    EXPECT_FALSE(computer->isWorking);
+    EXPECT_EQ(EventManager::UIEvents.UIManager.Invoke()->state, UI_Manager_State::Decoration);
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find("GameCanvas/DecorationPanel")));
+}
+
+}  // namespace
