@@ -1,5 +1,7 @@
 #include "game/scenes/town_decoration.h"
 
+#include "game/business/my_house.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -163,6 +165,13 @@ DecorationManager* BuildTownDecoration(const DecorationDesign& design) {
     GameObject* root = GameObject::Create("DecorationManager");
     DecorationManager* manager = root->AddComponent<DecorationManager>();
     for (const DecorationDesign::Area& area : design.areas) manager->areas.emplace_back(BuildArea(area, &root->transform()));
+    // The house's area opens for decorating once the house is bought.
+    for (const Ref<DecorationArea>& area : manager->areas) {
+        if (!area || area->gameObject()->name() != "HouseDecoration") continue;
+        HouseSeams::lockDecorationArea = [house = area](bool locked) {
+            if (DecorationArea* a = house.get()) a->isLock = locked;
+        };
+    }
     return manager;
 }
 
