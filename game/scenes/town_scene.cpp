@@ -42,6 +42,7 @@
 #include "game/scenes/inventory_items.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
+#include "game/scenes/town_bar.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -253,7 +254,8 @@ void BuildTownScene() {
     BuildOfficeComputer(layout, UIQuery::Find(std::string("GameCanvas/") + TradingInterface::kOfficeScreen));
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
-    BuildPlayerInventory();
+    PlayerInventory* inventory = BuildPlayerInventory();
+    BuildTownBar(layout, inventory);
     GameObject::Create("DecorationManager")->AddComponent<DecorationManager>();
     GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
 
