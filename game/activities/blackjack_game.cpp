@@ -100,7 +100,7 @@ BlackjackCard* BlackjackGame::GetCard(bool toPlayer) {
     }
     hand.emplace_back(card);
     if (AudioSource* sound = cardSound.get()) {
-        sound->pitch = Random::Range(0.8f, 1.2f);
+        sound->pitch = SceneryRandom::Range(0.8f, 1.2f);
         sound->Play();
     }
     return card;

@@ -229,6 +229,7 @@ void BuildGamblingPanel(Transform* canvas, BlackjackGame* table) {
 
     panel->game = table;
     if (table) table->panel = panel;
+    AddClickSounds(root);
     root->SetActive(false);
 }
 
@@ -472,11 +473,16 @@ void BuildTownBar(const TownLayout& layout, PlayerInventory* inventory) {
     GameObject* interior = GameObject::Create("BarInterior", &venue->transform());
     bar->allBody = interior;
     Transform* in = &interior->transform();
-    GameObject* lamp = Child(in, "BarLamp", counterAt->position - barAt->position + glm::vec3(0, 4, 3));
-    Light* light = lamp->AddComponent<Light>();
-    light->type = Light::Type::Point;
-    light->range = 14;
-    light->color = Color(1.0f, 0.8f, 0.6f);
+    // Warm lamps under the roof: one over the counter, one over the card table and the stage.
+    const glm::vec3 lamps[] = {counterAt->position - barAt->position + glm::vec3(0, 4, 2),
+                               tableAt->position - barAt->position + glm::vec3(2, 4, 0)};
+    for (const glm::vec3& at : lamps) {
+        Light* light = Child(in, "BarLamp", at)->AddComponent<Light>();
+        light->type = Light::Type::Point;
+        light->range = 12;
+        light->intensity = 2.5f;
+        light->color = Color(1.0f, 0.85f, 0.65f);
+    }
 
     BuildCounter(*counterAt, in, data);
     bar->chairs = BuildChairs(in, counterAt->position);

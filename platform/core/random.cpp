@@ -26,20 +26,18 @@ State& Current() {
     return state;
 }
 
-constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+// Mixed into the seed so that the two sequences differ.
+constexpr std::uint64_t kSceneryMix = 0x5ce9e7a11d3c0ffeULL;
 
-// Uniform on [0, 1] with both ends reachable: 53 random bits over 2^53 - 1.
-double Unit() {
-    constexpr double kTop = 9007199254740991.0;  // 2^53 - 1
-    return static_cast<double>(Random::NextU64() >> 11) / kTop;
+State& Scenery() {
+    static State state = Seeded(1 ^ kSceneryMix);
+    return state;
 }
 
-}  // namespace
+constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-void Random::InitState(std::uint64_t seed) { Current() = Seeded(seed); }
-
-std::uint64_t Random::NextU64() {
-    std::uint64_t* s = Current().s;
+std::uint64_t Next(State& state) {
+    std::uint64_t* s = state.s;
     const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
     s[2] ^= s[0];
@@ -51,7 +49,13 @@ std::uint64_t Random::NextU64() {
     return result;
 }
 
-int Random::Range(int minInclusive, int maxExclusive) {
+// Uniform on [0, 1] with both ends reachable: 53 random bits over 2^53 - 1.
+double Unit(State& state) {
+    constexpr double kTop = 9007199254740991.0;  // 2^53 - 1
+    return static_cast<double>(Next(state) >> 11) / kTop;
+}
+
+int RangeOf(State& state, int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const std::uint64_t span =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
@@ -59,20 +63,37 @@ int Random::Range(int minInclusive, int maxExclusive) {
     const std::uint64_t threshold = (0 - span) % span;
     std::uint64_t x;
     do {
-        x = NextU64();
+        x = Next(state);
     } while (x < threshold);
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(x % span));
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
+float RangeOf(State& state, float minInclusive, float maxInclusive) {
     if (!(maxInclusive > minInclusive) || !std::isfinite(minInclusive) || !std::isfinite(maxInclusive))
         return minInclusive;
     // In double so that a range as wide as the floats themselves does not overflow.
     const double lo = minInclusive, hi = maxInclusive;
-    double v = lo + (hi - lo) * Unit();
+    double v = lo + (hi - lo) * Unit(state);
     if (v > hi) v = hi;
     if (v < lo) v = lo;
     return static_cast<float>(v);
 }
 
-float Random::value() { return static_cast<float>(Unit()); }
+}  // namespace
+
+void Random::InitState(std::uint64_t seed) {
+    Current() = Seeded(seed);
+    Scenery() = Seeded(seed ^ kSceneryMix);
+}
+
+std::uint64_t Random::NextU64() { return Next(Current()); }
+int Random::Range(int minInclusive, int maxExclusive) { return RangeOf(Current(), minInclusive, maxExclusive); }
+float Random::Range(float minInclusive, float maxInclusive) { return RangeOf(Current(), minInclusive, maxInclusive); }
+float Random::value() { return static_cast<float>(Unit(Current())); }
+
+int SceneryRandom::Range(int minInclusive, int maxExclusive) {
+    return RangeOf(Scenery(), minInclusive, maxExclusive);
+}
+float SceneryRandom::Range(float minInclusive, float maxInclusive) {
+    return RangeOf(Scenery(), minInclusive, maxInclusive);
+}

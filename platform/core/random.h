@@ -12,3 +12,12 @@ public:
     static float value();  // [0, 1], both ends included
     static std::uint64_t NextU64();
 };
+
+// A second sequence for what only dresses the scene (bar guests, table props, billboards, a
+// drunk view's sway): seeded with the game's seed, so runs still repeat, but drawing from it never
+// moves the game's own sequence (cars, prices, customers), however often the scenery changes.
+class SceneryRandom {
+public:
+    static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+};
