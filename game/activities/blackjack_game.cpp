@@ -121,12 +121,13 @@ void BlackjackGame::OpenButtons() {
 }
 
 Routine BlackjackGame::OpeningDeal() {
-    GetCard(true);
-    co_await WaitForSeconds{kDealGap};
-    GetCard(false);
-    co_await WaitForSeconds{kDealGap};
-    GetCard(true);
-    co_await WaitForSeconds{kDealGap};
+    // A card a second; half a second after each, the hands' texts follow.
+    for (int card = 0; card < 3; ++card) {
+        GetCard(card % 2 == 0);
+        co_await WaitForSeconds{kDealGap / 2};
+        UpdateTexts(false);
+        co_await WaitForSeconds{kDealGap / 2};
+    }
     GetCard(false);
     co_await WaitForSeconds{0.5f};
     UpdateTexts(false);
