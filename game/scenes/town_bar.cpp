@@ -319,6 +319,7 @@ void BuildDance(const TownLayout& layout, Transform* interior, Transform* canvas
     Look(door, Renderer::Shape::Box, {1.2f, 2.2f, 0.1f}, Color(0.25f, 0.1f, 0.1f));
     door->AddComponent<BoxCollider>();
     BarBackRoom* room = door->AddComponent<BarBackRoom>();
+    room->interactID = IInteractable::InteractID::Back_Room;  // the door's prompt names the room
     room->maxCombo = std::max(data.maxCombo, 1);
     room->womanAnim = dance;
     room->dancer = &dancer->transform();
