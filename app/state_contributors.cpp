@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "app/state_snapshot.h"
+#include "game/activities/blackjack_game.h"
+#include "game/activities/drunk_manager.h"
+#include "game/activities/gambling_panel.h"
 #include "game/business/bank_manager.h"
 #include "game/business/decoration_area.h"
 #include "game/business/decoration_manager.h"
@@ -16,6 +19,7 @@
 #include "game/business/tax_manager.h"
 #include "game/business/trash_manager.h"
 #include "game/frame/game_manager.h"
+#include "game/player/player_inventory.h"
 #include "game/cars/car.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
@@ -227,6 +231,21 @@ void StateSnapshot::addGameContributors() {
             areas[area->gameObject()->name()] = Json{{"locked", area->isLock}, {"parts", parts}, {"items", items}};
         }
         return areas;
+    });
+    // The bar: beers carried, the drunk level, and the card table's last round.
+    Add("bar", [] {
+        const PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke();
+        const DrunkManager* drunk = DrunkManager::Instance();
+        if (!inventory && !drunk) return Json(nullptr);
+        Json bar{{"beers", inventory ? Json(inventory->beerCount) : Json(nullptr)},
+                 {"drunk", drunk ? Number(drunk->drunkValue) : Json(nullptr)},
+                 {"lockPicks", inventory ? Json(inventory->lockPickCount) : Json(nullptr)}};
+        const BlackjackGame* table = FindObjectOfType<BlackjackGame>(true);
+        if (table)
+            bar["cardGame"] = Json{{"inRound", table->InRound()},
+                                   {"stake", table->panel ? Json(table->panel->bet) : Json(nullptr)},
+                                   {"result", BlackjackHand::NameOf(table->lastOutcome)}};
+        return bar;
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

@@ -1,5 +1,7 @@
 #include "game/player/first_person_movement.h"
 
+#include "game/activities/drunk_manager.h"
+#include "game/activities/drunk_mode.h"
 #include "game/frame/event_manager.h"
 #include "game/player/first_person_audio.h"
 #include "game/player/first_person_look.h"
@@ -32,7 +34,11 @@ void FirstPersonMovement::FindParts() {
 void FirstPersonMovement::Start() {
     FindParts();
     EventManager::PlayerEvents.MyTransform.Invoke(&transform());
-    // The drunk manager (bar and fainting) picks its drunk mode here once it exists.
+    // From now on the walking view's drunk look is selected each time it is enabled again.
+    if (DrunkMode* mode = drunkMode.get()) {
+        DrunkManager::SelectDrunkMode.Invoke(mode);
+        mode->addEnableToDrunkManager = true;
+    }
     if (FirstPersonAudio* a = audio.get()) a->Init();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/ref.h"
 
 class CharacterBody;
+class DrunkMode;
 class FirstPersonAudio;
 class FirstPersonLook;
 class GroundCheck;
@@ -26,6 +27,7 @@ public:
     InputReader* input = &InputReader::Shared();
     Ref<FirstPersonLook> look;         // found in the children when unset
     Ref<FirstPersonAudio> audio;       // found in the children when unset
+    Ref<DrunkMode> drunkMode;          // the walking view's drunk look
     bool isLock = false;
     float speed = 5;
     bool canRun = true;

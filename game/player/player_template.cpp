@@ -1,5 +1,6 @@
 #include "game/player/player_template.h"
 
+#include "game/activities/drunk_mode.h"
 #include "game/frame/game_layers.h"
 #include "game/player/first_person_audio.h"
 #include "game/player/first_person_look.h"
@@ -10,6 +11,7 @@
 #include "game/player/player_stats.h"
 #include "game/player/zoom.h"
 #include "platform/camera/camera.h"
+#include "platform/camera/camera_noise.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
 #include "platform/physics/character_body.h"
@@ -43,6 +45,14 @@ void PlayerTemplate::Build(GameObject& root, const PlayerSettings& s, const Foot
     zoom->camera = camera;
     zoom->maxZoomFOV = s.zoom.maxZoomFOV;
     zoom->sensitivity = s.zoom.sensitivity;
+    // The walking view keeps still when sober: no idle shake, only the drunk sway.
+    auto* noise = camObject->AddComponent<CameraNoise>();
+    noise->AmplitudeGain = 0;
+    noise->FrequencyGain = 0;
+    auto* drunk = camObject->AddComponent<DrunkMode>();
+    drunk->defAmplitude = 0;
+    drunk->defFrenquency = 0;
+    drunk->addEnableToDrunkManager = false;  // the movement selects it at start
 
     GameObject* feet = GameObject::Create("GroundCheck", &root.transform());
     feet->layer = s.body.layer;
@@ -67,6 +77,7 @@ void PlayerTemplate::Build(GameObject& root, const PlayerSettings& s, const Foot
     movement->audio = audio;
     movement->groundCheck = probe;
     movement->rigidbody = body;
+    movement->drunkMode = drunk;
 
     auto* bob = root.AddComponent<HeadBob>();
     bob->_enable = s.headBob.enable;

@@ -1,5 +1,6 @@
 #include "game/scenes/car_driving_rig.h"
 
+#include "game/activities/drunk_mode.h"
 #include "game/cars/car_manager.h"
 #include "game/player/check_for_camera_blending.h"
 #include "game/player/fps_cam.h"
@@ -28,6 +29,10 @@ T* CarCamera(GameObject& parent, const char* name, bool outside, GameObject** vi
     CameraNoise* noise = lens->AddComponent<CameraNoise>();
     noise->AmplitudeGain = 0;
     noise->FrequencyGain = 0;
+    // Drunk, the car's views tilt and sway too; the driving cameras keep their own field of view.
+    DrunkMode* drunk = lens->AddComponent<DrunkMode>();
+    drunk->defAmplitude = 0;  // sober, the car's own shakes drive the noise
+    drunk->defFrenquency = 0;
     go->SetActive(false);
     return cam;
 }

@@ -53,6 +53,7 @@
 #include "game/scenes/town_decoration.h"
 #include "game/scenes/town_trash.h"
 #include "game/business/trash_box.h"
+#include "game/scenes/town_bar.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -262,7 +263,8 @@ void BuildTownScene() {
     }
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
-    BuildPlayerInventory();
+    PlayerInventory* inventory = BuildPlayerInventory();
+    BuildTownBar(layout, inventory);
     BuildTownDecoration(DecorationDesign::LoadShipped());
     GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
 

@@ -38,6 +38,26 @@ TEST(RandomTest, SameSeedGivesTheSameSequence) {
     EXPECT_EQ(draws(), draws());
 }
 
+TEST(RandomTest, SceneryDrawsRepeatWithTheSeedAndNeverMoveTheGamesSequence) {
+    const std::vector<std::uint64_t> plain = Sequence(5, 20);
+    Random::InitState(5);
+    std::vector<std::uint64_t> mixed;
+    std::vector<int> scenery;
+    for (int i = 0; i < 20; ++i) {
+        scenery.push_back(AmbientRandom::Range(0, 1000));
+        scenery.push_back(static_cast<int>(AmbientRandom::Range(0.0f, 1000.0f)));
+        mixed.push_back(Random::NextU64());
+    }
+    EXPECT_EQ(mixed, plain);
+    Random::InitState(5);
+    std::vector<int> again;
+    for (int i = 0; i < 20; ++i) {
+        again.push_back(AmbientRandom::Range(0, 1000));
+        again.push_back(static_cast<int>(AmbientRandom::Range(0.0f, 1000.0f)));
+    }
+    EXPECT_EQ(again, scenery);
+}
+
 TEST(RandomTest, IntRangeStaysInsideAndReachesEveryValue) {
     Random::InitState(3);
     std::set<int> seen;
