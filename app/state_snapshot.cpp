@@ -19,6 +19,7 @@ void StateSnapshot::ensureGameContributors() {
     if (added) return;
     added = true;
     addGameContributors();
+    addStoreContributors();
 }
 
 void StateSnapshot::Add(const std::string& key, Contributor contributor) {

@@ -25,4 +25,5 @@ public:
 private:
     static void ensureGameContributors();
     static void addGameContributors();  // app/state_contributors.cpp
+    static void addStoreContributors();  // app/state_store.cpp
 };

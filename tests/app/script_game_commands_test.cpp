@@ -1,6 +1,7 @@
 // The script commands that drive the game: save and load-scene, against the real scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -164,7 +165,13 @@ TEST_F(ScriptTownTest, StateWritesTheGameAsJson) {
     const StateSnapshot::Json replaced = StateSnapshot::Take();
     StateSnapshot::Add("customers", [] { return StateSnapshot::Json::array(); });
     EXPECT_EQ(replaced["customers"], StateSnapshot::Json::array({"stand-in"}));
-    EXPECT_EQ(std::prev(replaced.end()).key(), "panel");  // kept in its place
+    // Kept in its place, just before the interface's panel.
+    std::vector<std::string> keys;
+    for (auto it = replaced.begin(); it != replaced.end(); ++it) keys.push_back(it.key());
+    const auto at = std::find(keys.begin(), keys.end(), "customers");
+    ASSERT_NE(at, keys.end());
+    ASSERT_NE(std::next(at), keys.end());
+    EXPECT_EQ(*std::next(at), "panel");
 }
 
 }  // namespace
