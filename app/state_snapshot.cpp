@@ -20,6 +20,7 @@ void StateSnapshot::ensureGameContributors() {
     added = true;
     addGameContributors();
     addTownLifeContributors();
+    addStoreContributors();
 }
 
 void StateSnapshot::Add(const std::string& key, Contributor contributor) {

@@ -26,4 +26,5 @@ private:
     static void ensureGameContributors();
     static void addGameContributors();  // app/state_contributors.cpp
     static void addTownLifeContributors();  // app/state_town_life.cpp
+    static void addStoreContributors();  // app/state_store.cpp
 };

@@ -16,6 +16,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/store/tq_user_data.h"
 
 namespace {
 
@@ -41,14 +42,13 @@ void BuildSceneLoader() {
     loader->tips.list = std::vector<std::string>(static_cast<std::size_t>(loading.tipCount));
 }
 
-// Until the store user data exists the entry scene talks to the store client itself.
-GameEntryer::StoreUserData StoreClientConnection() {
+// The entry scene's connection goes through the persistent store user data.
+GameEntryer::StoreUserData StoreUserDataConnection() {
     GameEntryer::StoreUserData userData;
     userData.TryConnectSteam = [] {
-        if (StoreClient::Init() && !StoreClient::GetPersonaName().empty())
-            Log::Info(TQHelper::Color(TQHelper::Bold("Connect Steam"), "green"));
+        if (TQUserData* store = TQUserData::Instance) store->TryConnectSteam();
     };
-    userData.isConnectSteam = [] { return StoreClient::IsRunning() && !StoreClient::GetPersonaName().empty(); };
+    userData.isConnectSteam = [] { return TQUserData::Instance && TQUserData::Instance->isConnectSteam; };
     return userData;
 }
 
@@ -56,8 +56,9 @@ GameEntryer::StoreUserData StoreClientConnection() {
 
 void BuildEntryScene() {
     // The objects kept for the whole run; built again when the scene comes back, the copies
-    // remove themselves. (The store user data joins them with the store services.)
+    // remove themselves.
     GameObject::Create("Settings Manager")->AddComponent<SettingsManager>();
+    GameObject::Create("TQUserData")->AddComponent<TQUserData>();
     BuildSceneLoader();
     BuildPhoneServices();
 
@@ -84,5 +85,5 @@ void BuildEntryScene() {
     entryer->logText = logText;
     entryer->connectSteamBttn = connect;
     entryer->nextSceneBttn = next;
-    entryer->userData = StoreClientConnection();
+    entryer->userData = StoreUserDataConnection();
 }

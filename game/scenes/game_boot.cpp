@@ -14,6 +14,7 @@
 #include "game/trading/car_buying_area.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/vehicle_links.h"
+#include "game/store/store_links.h"
 
 bool BootGame() {
     if (!Localization::Load()) {
@@ -50,6 +51,7 @@ bool BootGame() {
     LinkVehiclesToGame();
     LinkCarDriving();
     CarBuyingArea::LinkToCars();
+    LinkStoreToGame();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);

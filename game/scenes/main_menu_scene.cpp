@@ -8,8 +8,10 @@
 #include "game/frame/game_version_text.h"
 #include "game/frame/main_menu.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/main_menu_store.h"
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/store/tq_user_data.h"
 
 namespace {
 
@@ -53,6 +55,7 @@ void BuildMainMenuScene() {
     MenuButton(startT, "OpenStore", "menu_store", glm::vec2(0, 20), handler, &MainMenu::OpenStore);
     MenuButton(startT, "OpenDiscord", "menu_discord", glm::vec2(0, -70), handler, &MainMenu::OpenDiscord);
     MenuButton(startT, "Exit", "menu_exit", glm::vec2(0, -160), handler, &MainMenu::Exit);
+    BuildLeaderboardScreen(top, startT, -250);
     start->SetActive(false);
 
     GameObject* confirm = SceneWidgets::MakePanel(top, "newGamePanel", glm::vec2(0), glm::vec2(900, 400));
@@ -80,4 +83,6 @@ void BuildMainMenuScene() {
     menu->mainPanelCanvas = mainGroup;
     menu->nextCam = nextCam;
     menu->rankText = rank;
+    if (TQUserData* store = TQUserData::Instance; store && store->isConnectSteam)
+        menu->UpdateRank(NameContainer::Shared().steamLeaderboardRank);
 }

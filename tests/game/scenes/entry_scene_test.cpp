@@ -45,6 +45,12 @@ protected:
         ASSERT_TRUE(UIQuery::Click(UIQuery::FindAllByName(name).at(0), &why)) << name << ": " << why;
     }
     static bool Shown(const std::string& name) { return !UIQuery::FindAllByName(name).empty(); }
+    static void StoreAnswers(bool connected, const std::string& name = "Ayşe") {
+        StoreClient::Settings settings;
+        settings.connected = connected;
+        settings.playerName = name;
+        StoreClient::SetSettings(settings);
+    }
     static std::string TextOf(const char* path) { return UIQuery::TextOf(path); }
 
     int menuLoads = 0;
@@ -72,6 +78,7 @@ TEST_F(EntrySceneTest, TheNextSceneButtonLoadsTheMenuAndTheTimerDoesNotLoadItAga
 }
 
 TEST_F(EntrySceneTest, AFailedConnectionShowsBothFailureTextsAndTheButtonAgain) {
+    StoreAnswers(false);
     Seconds(1);
     Click("connectSteamBttn");
     EXPECT_EQ(TextOf("EntryCanvas/infoText"), Localization::Get("connection_steam"));
@@ -87,7 +94,7 @@ TEST_F(EntrySceneTest, AFailedConnectionShowsBothFailureTextsAndTheButtonAgain) 
 }
 
 TEST_F(EntrySceneTest, ASuccessfulConnectionOpensTheMenuHalfASecondLaterOnce) {
-    StoreClient::SetSettings({true, "Ayşe"});
+    StoreAnswers(true);
     Seconds(1);
     Click("connectSteamBttn");
     Seconds(0.4);
@@ -100,7 +107,7 @@ TEST_F(EntrySceneTest, ASuccessfulConnectionOpensTheMenuHalfASecondLaterOnce) {
 }
 
 TEST_F(EntrySceneTest, RoadsArrivingInTheSameFrameLoadTheMenuOnce) {
-    StoreClient::SetSettings({true, "Ayşe"});
+    StoreAnswers(true);
     Seconds(1);
     const Ref<GameEntryer> entryer(FindObjectOfType<GameEntryer>());
     // The connection, the button twice: all before the load takes effect at the frame's end.
@@ -182,6 +189,8 @@ TEST_F(EntryLanguageTest, TipsAndConnectionTextsFollowTheSavedLanguageAndEveryCh
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Wash the car", "Connecting", "No store", "Try again"}));
 
     // The failure texts a player sees are the new language's.
+    StoreClient::Settings notRunning;
+    StoreClient::SetSettings(notRunning);
     Click("connectSteamBttn");
     Seconds(1);
     EXPECT_EQ(UIQuery::TextOf("EntryCanvas/infoText"), "No store");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 
@@ -30,10 +31,19 @@ protected:
         std::filesystem::temp_directory_path() / ("torvane_store_" + std::to_string(::getpid()) + ".json");
 };
 
-TEST_F(StoreClientTest, TheShippedSettingIsNotConnected) {
+TEST_F(StoreClientTest, TheShippedStoreRunsAndAPlayersOwnSettingCanSayItDoesNot) {
+    EXPECT_TRUE(StoreClient::Init()) << "the local store service stands in for a running store";
+    EXPECT_EQ(StoreClient::GetPersonaName(), "Player");
+    StoreClient::Reset();
+    const std::filesystem::path folder = file_.string() + ".data";
+    Application::SetPersistentDataPath(folder);
+    const std::filesystem::path own = folder / "StoreSettings.json";
+    ASSERT_TRUE(Files::WriteAll(own, R"({"connected": false})"));
     EXPECT_FALSE(StoreClient::Init());
     EXPECT_FALSE(StoreClient::IsRunning());
     EXPECT_EQ(StoreClient::GetPersonaName(), "");
+    Application::SetPersistentDataPath({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(StoreClientTest, ASettingThatSaysConnectedAnswersWithItsName) {
