@@ -13,6 +13,8 @@
 #include "game/trading/car_buying_area.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/vehicle_links.h"
+#include "game/scenes/race_layout.h"
+#include "game/activities/drag_race_return.h"
 
 bool BootGame() {
     if (!Localization::Load()) {
@@ -43,6 +45,10 @@ bool BootGame() {
         Log::Error("The input actions cannot be used: " + *problem);
         return false;
     }
+    if (const std::optional<std::string> problem = RaceLayout::LoadShipped()) {
+        Log::Error("The race map cannot be built: " + *problem);
+        return false;
+    }
     PlayerTemplate::Register();
     RegisterCarTemplates(CarsData::Shipped());
     LinkVehiclesToGame();
@@ -51,5 +57,7 @@ bool BootGame() {
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);
+    SceneManager::Register(kDragRaceScene, "DragRace_Airport", BuildDragRaceScene);
+    DragRaceReturn::Link();
     return true;
 }

@@ -22,6 +22,7 @@
 #include "game/scenes/town_radial_menu.h"
 #include "game/scenes/town_service_areas.h"
 #include "game/scenes/town_skill_panel.h"
+#include "game/scenes/town_street_racers.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
 #include "game/ui/game_panel.h"
@@ -241,11 +242,11 @@ GameObject* BuildSettingsPage(Transform* pausePanel, const Ref<PausePanel>& paus
 
 // ---- the pause menu ----
 
-PausePanel* BuildPauseMenu(Transform* canvas) {
+PausePanel* BuildPauseMenu(Transform* canvas, GameMode mode) {
     GameObject* root = SceneWidgets::MakePanel(canvas, "PausePanel", glm::vec2(0), kFullScreen);
     PausePanel* pause = root->AddComponent<PausePanel>();
     const Ref<PausePanel> handler(pause);
-    pause->gameMode = kTownMode;
+    pause->gameMode = mode;
     Transform* top = &root->transform();
 
     GameObject* main = SceneWidgets::MakePanel(top, "mainPanel", glm::vec2(0), glm::vec2(600, 900));
@@ -285,6 +286,12 @@ PausePanel* BuildPauseMenu(Transform* canvas) {
     root->SetActive(false);
     return pause;
 }
+
+}  // namespace
+
+PausePanel* BuildScenePauseMenu(Transform* canvas, GameMode mode) { return BuildPauseMenu(canvas, mode); }
+
+namespace {
 
 // ---- developer tools ----
 
@@ -366,6 +373,7 @@ void BuildTownInterface() {
     BuildTownNotices(main);
     BuildServicePanels(main);
     BuildRadialMenu(main);
+    BuildDragRaceEntryPanel(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);
@@ -374,7 +382,7 @@ void BuildTownInterface() {
 
     GameObject* pauseCanvas = SceneWidgets::MakeCanvas("PauseCanvas", 10);
     pauseCanvas->transform().SetParent(&root->transform(), false);
-    ui->pausePanel = BuildPauseMenu(&pauseCanvas->transform());
+    ui->pausePanel = BuildPauseMenu(&pauseCanvas->transform(), kTownMode);
 
     BuildDevConsole();
     AddClickSounds(root);

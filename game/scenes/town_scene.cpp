@@ -42,6 +42,7 @@
 #include "game/scenes/inventory_items.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
+#include "game/scenes/town_street_racers.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -206,6 +207,7 @@ void BuildTownScene() {
     BuildTownEdge(layout, point(TownLayout::kRespawnPoint), groups);
     BuildServiceAreas(layout);
     BuildTownCarSources(layout);
+    BuildStreetRacers(layout);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();
