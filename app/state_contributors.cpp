@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "app/state_snapshot.h"
+#include "game/activities/drag_race_manager.h"
+#include "game/activities/drag_race_scene_data.h"
 #include "game/business/office.h"
 #include "game/cars/car.h"
 #include "game/frame/cash_manager.h"
@@ -116,6 +118,20 @@ void StateSnapshot::addGameContributors() {
                                      {"state", static_cast<int>(c->mainState)}});
         }
         return customers;
+    });
+    // A street race under way (its hand-over record): the stake, the race's state and the result.
+    Add("dragRace", [] {
+        const DragRaceSceneData* data = DragRaceSceneData::Find();
+        if (!data) return Json(nullptr);
+        static constexpr std::array<std::string_view, 7> kStates = {"Setup", "WaitEngine", "Pending", "Eliminate",
+                                                                   "Prepare", "Race", "End"};
+        const DragRaceManager* race = FindObjectOfType<DragRaceManager>();
+        const int id = race ? static_cast<int>(race->CurrentID()) : -1;
+        return Json{{"bet", Number(data->bet)},
+                    {"betIsCar", data->betIsCar},
+                    {"state", id >= 0 && id < 7 ? Json(std::string(kStates[static_cast<size_t>(id)])) : Json(nullptr)},
+                    {"won", data->isWinRace},
+                    {"earning", Number(data->earning)}};
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

@@ -1,6 +1,8 @@
 #include "game/activities/drag_race_return.h"
 
+#include "game/activities/drag_race_maps.h"
 #include "game/activities/drag_race_scene_data.h"
+#include "game/frame/localize_keys.h"
 #include "game/business/office.h"
 #include "game/cars/car.h"
 #include "game/cars/car_load_controller.h"
@@ -30,6 +32,7 @@ void BringBack(Office& office, const CarData& record, const glm::vec3& position,
 }  // namespace
 
 void DragRaceReturn::Link() {
+    LocalizeKeysSeams::LocalizeDragRaceMap = [] { DragRaceSceneScriptableObject::Shared().Localize(); };
     OfficeSeams::checkDragRace = [] {
         if (Office* office = EventManager::OfficeEvents.Office.Invoke()) CheckDragRaceControl(*office);
     };

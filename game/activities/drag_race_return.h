@@ -10,7 +10,7 @@ class DragRaceReturn {
 public:
     DragRaceReturn() = delete;
 
-    // Fills the office's seam for the hand-over.
+    // Fills the office's seam for the hand-over and the map names' language seam.
     static void Link();
     static void CheckDragRaceControl(Office& office);
 };

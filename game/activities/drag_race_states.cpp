@@ -280,6 +280,7 @@ Routine DragRacePendingState::Lights() {
     if (DVK_CarControllerV3* ai = m->aiController()) ai->NGear = false;
     if (DragRaceWomanController* woman = m->dragRaceWomanController.get()) woman->PlayRaceStartAnimation();
     if (p) p->StartRace();
+    Log::Info("DragRace: green light");
     m->SetDragRaceState(DragRaceStateID::Race);
     co_await WaitForSeconds{0.1f};
     if ((p = Panel(m))) p->ClosePendingPanel();

@@ -58,6 +58,8 @@ bool BootGame() {
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);
     SceneManager::Register(kDragRaceScene, "DragRace_Airport", BuildDragRaceScene);
+    SceneManager::Register(kTopSpeedScene, "TopSpeed", [] { BuildTopSpeedScene(0); });
+    SceneManager::Register(kTopSpeedScene2, "TopSpeed2", [] { BuildTopSpeedScene(1); });
     DragRaceReturn::Link();
     return true;
 }

@@ -23,6 +23,7 @@
 #include "game/scenes/town_service_areas.h"
 #include "game/scenes/town_skill_panel.h"
 #include "game/scenes/town_street_racers.h"
+#include "game/scenes/town_top_speed_gate.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
 #include "game/ui/game_panel.h"
@@ -374,6 +375,7 @@ void BuildTownInterface() {
     BuildServicePanels(main);
     BuildRadialMenu(main);
     BuildDragRaceEntryPanel(main);
+    BuildTopSpeedEntryPanel(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);

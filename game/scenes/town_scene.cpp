@@ -43,6 +43,7 @@
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
 #include "game/scenes/town_street_racers.h"
+#include "game/scenes/town_top_speed_gate.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -208,6 +209,7 @@ void BuildTownScene() {
     BuildServiceAreas(layout);
     BuildTownCarSources(layout);
     BuildStreetRacers(layout);
+    BuildTopSpeedGate(layout);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();
