@@ -29,7 +29,11 @@ std::vector<bool> DragRaceCityManager::OpenRacers() const {
 
 void DragRaceCityManager::TimeControl(const TimeManager_DayInfo& info) {
     if (info.infoType != TimeManager_DayInfo::InfoType::Day || info.totalDay < 2 || DragRaceStreetRacers.empty()) return;
-    const int n = Random::Range(1, static_cast<int>(DragRaceStreetRacers.size()) + 1);
+    int n = 1;
+    {
+        RandomSideStream side(0x5eed);
+        n = Random::Range(1, static_cast<int>(DragRaceStreetRacers.size()) + 1);
+    }
     Log::Info("randomIndex = " + std::to_string(n));
     for (int i = 0; i < static_cast<int>(DragRaceStreetRacers.size()); ++i) {
         DragRaceStreetRacerController* racer = DragRaceStreetRacers[static_cast<std::size_t>(i)].get();

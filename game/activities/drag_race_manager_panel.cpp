@@ -56,7 +56,12 @@ void DragRaceManagerPanel::Update() {
     Car* car = m ? m->myCar.get() : nullptr;
     DVK_CarControllerV3* dvk = car ? car->dvkController : nullptr;
     if (!dvk) return;
-    if (Text* t = dashboardSpeed.get()) t->text = std::to_string(static_cast<int>(dvk->speed)) + " km/h";
-    if (Text* t = dashboardGear.get()) t->text = dvk->NGear ? "N" : std::to_string(dvk->currentGear + 1);
-    if (Text* t = dashboardRpm.get()) t->text = std::to_string(static_cast<int>(dvk->engineRPM)) + " rpm";
+    // Written only when a read-out changes: a text is laid out again each time it is set.
+    const int speed = static_cast<int>(dvk->speed), gear = dvk->NGear ? 0 : dvk->currentGear + 1;
+    const int rpm = static_cast<int>(dvk->engineRPM) / 10 * 10;
+    if (speed == shownSpeed_ && gear == shownGear_ && rpm == shownRpm_) return;
+    shownSpeed_ = speed, shownGear_ = gear, shownRpm_ = rpm;
+    if (Text* t = dashboardSpeed.get()) t->text = std::to_string(speed) + " km/h";
+    if (Text* t = dashboardGear.get()) t->text = gear == 0 ? "N" : std::to_string(gear);
+    if (Text* t = dashboardRpm.get()) t->text = std::to_string(rpm) + " rpm";
 }

@@ -105,6 +105,7 @@ protected:
     void Update() override;
 
 private:
+    int shownSpeed_ = -1, shownGear_ = -1, shownRpm_ = -1;
     static void Show(const Ref<GameObject>& go, bool on) {
         if (GameObject* g = go.get()) g->SetActive(on);
     }

@@ -31,6 +31,9 @@ void DragRaceStreetRacerController::DestroyRaceCar() {
 }
 
 void DragRaceStreetRacerController::SetupRacer() {
+    // The racers' cars and maps come from a side stream: a racer set up must not change what the
+    // town's other pieces draw.
+    RandomSideStream side(static_cast<std::uint64_t>(raceId) + 1);
     gameObject()->SetActive(true);
     dragRaceScene = DragRaceSceneScriptableObject::Shared().GenerateRandomMap();
     DestroyRaceCar();

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/store/name_container.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -23,18 +22,6 @@ std::string DragRaceTimeText(float seconds) {
 void DragRaceResultCanvasBase::UpdateTexts(float totalRaceTime, float carSpeed) {
     if (Text* t = raceTimeText.get()) t->text = DragRaceTimeText(totalRaceTime) + " s";
     if (Text* t = carSpeedText.get()) t->text = std::to_string(static_cast<int>(carSpeed)) + " km/s";
-}
-
-void DragRaceCarCanvas::UpdatePlayerNameText() {
-    if (Text* t = DriverNameText.get()) t->text = NameContainer::PlayerName();
-}
-
-void DragRaceCarCanvas::UpdateAINameText() {
-    if (Text* t = DriverNameText.get()) t->text = NameContainer::GetRandomName();
-}
-
-void DragRaceCarCanvas::DisableText() {
-    if (Text* t = DriverNameText.get()) t->gameObject()->SetActive(false);
 }
 
 void DragRaceDistancePanel::SetSlidersActive(bool on) {

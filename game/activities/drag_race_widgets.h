@@ -21,15 +21,6 @@ public:
 class PlayerResultCanvas : public DragRaceResultCanvasBase {};
 class AIResultCanvas : public DragRaceResultCanvasBase {};
 
-// The name over a car.
-class DragRaceCarCanvas : public Component {
-public:
-    Ref<Text> DriverNameText;
-    void UpdatePlayerNameText();
-    void UpdateAINameText();
-    void DisableText();
-};
-
 class DragRaceDistancePanel : public Component {
 public:
     Ref<Slider> PlayerDistanceSlider, AIDistanceSlider;

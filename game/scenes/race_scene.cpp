@@ -128,15 +128,15 @@ DragRaceManagerPanel* BuildRacePanel(Transform* canvas) {
     c.aiSpeedText = SceneWidgets::MakeText(m, "aiSpeedText", "0", glm::vec2(640, 360), glm::vec2(200, 44), 24);
     c.aiCarGearText = SceneWidgets::MakeText(m, "aiCarGearText", "1", glm::vec2(820, 360), glm::vec2(120, 44), 24);
     panel->dashboardSpeed = SceneWidgets::MakeText(m, "dashboardSpeed", "", glm::vec2(700, -420), glm::vec2(300, 60), 40);
-    panel->dashboardGear = SceneWidgets::MakeText(m, "dashboardGear", "", glm::vec2(880, -420), glm::vec2(100, 60), 40);
+    panel->dashboardGear = SceneWidgets::MakeText(m, "dashboardGear", "", glm::vec2(910, -420), glm::vec2(100, 60), 40);
     panel->dashboardRpm = SceneWidgets::MakeText(m, "dashboardRpm", "", glm::vec2(700, -480), glm::vec2(300, 44), 26);
     GameObject* distance = SceneWidgets::MakePanel(m, "DragRaceDistancePanel", glm::vec2(0, 470), glm::vec2(720, 80));
     DragRaceDistancePanel* dp = distance->AddComponent<DragRaceDistancePanel>();
     dp->PlayerDistanceSlider = Bar(&distance->transform(), "PlayerDistanceSlider", glm::vec2(0, 16));
     dp->AIDistanceSlider = Bar(&distance->transform(), "AIDistanceSlider", glm::vec2(0, -16));
     c.dragRaceDistancePanel = dp;
-    GameObject* helpers = SceneWidgets::MakePanel(m, "DragRaceHelperSlots", glm::vec2(-700, -440), glm::vec2(480, 160));
-    SceneWidgets::MakeText(&helpers->transform(), "helperText", L("ui_dragRace_helpers"), glm::vec2(0), glm::vec2(480, 160), 22);
+    GameObject* helpers = SceneWidgets::MakePanel(m, "DragRaceHelperSlots", glm::vec2(-620, -440), glm::vec2(640, 160));
+    SceneWidgets::MakeText(&helpers->transform(), "helperText", L("ui_dragRace_helpers"), glm::vec2(0), glm::vec2(640, 160), 22);
     c.helperSlots = helpers->AddComponent<DragRaceHelperSlots>();
     helpers->SetActive(false);
 

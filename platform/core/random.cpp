@@ -28,6 +28,11 @@ State& Current() {
 
 constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+std::uint64_t& SideStreamsMade() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 // Uniform on [0, 1] with both ends reachable: 53 random bits over 2^53 - 1.
 double Unit() {
     constexpr double kTop = 9007199254740991.0;  // 2^53 - 1
@@ -36,7 +41,22 @@ double Unit() {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Current() = Seeded(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Current() = Seeded(seed);
+    SideStreamsMade() = 0;
+}
+
+RandomSideStream::RandomSideStream(std::uint64_t salt) {
+    State& main = Current();
+    for (int i = 0; i < 4; ++i) saved_[i] = main.s[i];
+    std::uint64_t mix = main.s[0] ^ Rotl(main.s[2], 29) ^ (salt * 0xd1b54a32d192ed03ULL) ^ ++SideStreamsMade();
+    main = Seeded(SplitMix64(mix));
+}
+
+RandomSideStream::~RandomSideStream() {
+    State& main = Current();
+    for (int i = 0; i < 4; ++i) main.s[i] = saved_[i];
+}
 
 std::uint64_t Random::NextU64() {
     std::uint64_t* s = Current().s;

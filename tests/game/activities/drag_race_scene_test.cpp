@@ -88,7 +88,9 @@ protected:
         ASSERT_TRUE(RunUntilLog("Drag Race Prepare On Enter", 10));
         for (int i = 0; i < 60 * 40 && Manager()->CurrentID() != DragRaceStateID::Race; ++i) Engine::Get().Frame();
         ASSERT_EQ(Manager()->CurrentID(), DragRaceStateID::Race);
-        Manager()->dragRaceGameData.opponentData.aiPower = 0.35f;  // a slow opponent, so the run is decided
+        // A weak opponent, so that the run is decided by the player's driving.
+        Manager()->dragRaceGameData.opponentData.aiPower = 0.3f;
+        if (DVK_CarControllerV3* ai = Manager()->aiController()) ai->maxEngineTorque *= 0.5f;
         Tap("leftShift");  // out of neutral
         Key("w", true);
         for (int s = 0; s < 90 && !Log::Contains("the race is over"); ++s) {
@@ -96,7 +98,9 @@ protected:
             Tap("leftShift");
         }
         Key("w", false);
-        ASSERT_TRUE(Log::Contains("the race is over; won"));
+        const auto& race = Manager()->dragRaceGameData.raceData;
+        ASSERT_TRUE(Log::Contains("the race is over; won"))
+            << "left: player " << race.myDis << ", opponent " << race.aiDis << " after " << race.raceTime << " s";
     }
     // Out of neutral during the line-up and well past the line: the countdown runs out.
     void JumpTheLine() {
