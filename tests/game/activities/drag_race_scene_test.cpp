@@ -112,6 +112,23 @@ protected:
         Key("w", false);
         ASSERT_TRUE(RunUntilLog("the race is over; lost", 15));
     }
+    // Waits at the green light until the opponent is over the line, then drives to the finish.
+    void CrossSecond() {
+        Tap("i");
+        ASSERT_TRUE(RunUntilLog("Drag Race Prepare On Enter", 10));
+        for (int i = 0; i < 60 * 40 && Manager()->CurrentID() != DragRaceStateID::Race; ++i) Engine::Get().Frame();
+        ASSERT_EQ(Manager()->CurrentID(), DragRaceStateID::Race);
+        for (int i = 0; i < 60 * 120 && !Manager()->dragRaceGameData.generalData.isAIEnd; ++i) Engine::Get().Frame();
+        ASSERT_TRUE(Manager()->dragRaceGameData.generalData.isAIEnd);
+        Tap("leftShift");
+        Key("w", true);
+        for (int s = 0; s < 90 && !Log::Contains("the race is over"); ++s) {
+            Seconds(1.5);
+            Tap("leftShift");
+        }
+        Key("w", false);
+        ASSERT_TRUE(Log::Contains("the race is over; lost"));
+    }
     void PlayForMoney(bool win, float cashAfter, float earning, float spend);
     void PlayForCars(bool win);
     void BackToTown() {
@@ -146,6 +163,20 @@ void DragRaceSceneTest::PlayForMoney(bool win, float cashAfter, float earning, f
 
 TEST_F(DragRaceSceneTest, MoneyRaceWon) { PlayForMoney(true, 5300, 300, 0); }
 TEST_F(DragRaceSceneTest, MoneyRaceLostByEliminationPaysNothing) { PlayForMoney(false, 4700, 0, 300); }
+
+// Crossing second is judged on the race's own clock: the player's time is what the run took.
+TEST_F(DragRaceSceneTest, CrossingSecondLosesOnTheElapsedTimes) {
+    ContinueInTown();
+    EnterRace(false, 300);
+    CrossSecond();
+    const DragRaceGameData& race = Manager()->dragRaceGameData;
+    EXPECT_GT(race.generalData.playerTotalTimeResult, race.raceData.aiEndTime);
+    EXPECT_NEAR(race.generalData.myTime, race.raceData.myEndTime, 0.1f) << "an elapsed time, not a clock reading";
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(SaveIDKey(SaveID::DailySpend)), 300);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(SaveIDKey(SaveID::DailyEarning)), 0) << "a race never counts both ways";
+    BackToTown();
+    EXPECT_FLOAT_EQ(CashManager::cash->cash, 4700);
+}
 
 void DragRaceSceneTest::PlayForCars(bool win) {
     ContinueInTown();
