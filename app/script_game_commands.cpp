@@ -25,7 +25,8 @@ void ScriptDriver::registerGameCommands() {
         });
     // As the pause menu's main-menu button does: through the scene loader when there is one.
     RegisterCommand(
-        "load-scene", "load-scene N", "load scene N (0 entry, 1 main menu, 2 town) through the scene loader",
+        "load-scene", "load-scene N",
+        "load scene N (0 entry, 1 main menu, 2 town, 3 drag race, 4 and 5 top-speed tracks) through the scene loader",
         [](const Command& c) {
             int index = 0;
             return c.args.size() == 1 && ScriptArgs::Index(c.args[0], index)

@@ -8,6 +8,8 @@
 
 #include "app/state_snapshot.h"
 #include "game/activities/blackjack_game.h"
+#include "game/activities/drag_race_manager.h"
+#include "game/activities/drag_race_scene_data.h"
 #include "game/activities/drunk_manager.h"
 #include "game/activities/gambling_panel.h"
 #include "game/business/bank_manager.h"
@@ -246,6 +248,20 @@ void StateSnapshot::addGameContributors() {
                                    {"stake", table->panel ? Json(table->panel->bet) : Json(nullptr)},
                                    {"result", BlackjackHand::NameOf(table->lastOutcome)}};
         return bar;
+    });
+    // A street race under way (its hand-over record): the stake, the race's state and the result.
+    Add("dragRace", [] {
+        const DragRaceSceneData* data = DragRaceSceneData::Find();
+        if (!data) return Json(nullptr);
+        static constexpr std::array<std::string_view, 7> kStates = {"Setup", "WaitEngine", "Pending", "Eliminate",
+                                                                   "Prepare", "Race", "End"};
+        const DragRaceManager* race = FindObjectOfType<DragRaceManager>();
+        const int id = race ? static_cast<int>(race->CurrentID()) : -1;
+        return Json{{"bet", Number(data->bet)},
+                    {"betIsCar", data->betIsCar},
+                    {"state", id >= 0 && id < 7 ? Json(std::string(kStates[static_cast<size_t>(id)])) : Json(nullptr)},
+                    {"won", data->isWinRace},
+                    {"earning", Number(data->earning)}};
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

@@ -38,6 +38,9 @@ T* CarCamera(GameObject& parent, const char* name, bool outside, GameObject** vi
 }
 }  // namespace
 
+CarCam* MakeChaseCamera(GameObject& parent) { return CarCamera<NewCameraFollowPlayer>(parent, "ChaseCam", true); }
+CarCam* MakeHoodCamera(GameObject& parent) { return CarCamera<FPS_Cam>(parent, "HoodCam", false); }
+
 CarManager* BuildCarManager() {
     GameObject* root = GameObject::Create("CarManager");
     CarManager* manager = root->AddComponent<CarManager>();

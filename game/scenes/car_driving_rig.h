@@ -3,5 +3,10 @@
 // cameras it cycles: chase, orbit, hood.
 
 class CarManager;
+class CarCam;
+class GameObject;
 
 CarManager* BuildCarManager();
+// The chase and hood cameras alone, hidden, under `parent` (scenes that drive a car their own way).
+CarCam* MakeChaseCamera(GameObject& parent);
+CarCam* MakeHoodCamera(GameObject& parent);

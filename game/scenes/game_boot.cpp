@@ -15,6 +15,8 @@
 #include "game/scenes/town_layout.h"
 #include "game/scenes/vehicle_links.h"
 #include "game/store/store_links.h"
+#include "game/scenes/race_layout.h"
+#include "game/activities/drag_race_return.h"
 
 bool BootGame() {
     if (!Localization::Load()) {
@@ -46,6 +48,10 @@ bool BootGame() {
         return false;
     }
     LinkPlatformBuild();
+    if (const std::optional<std::string> problem = RaceLayout::LoadShipped()) {
+        Log::Error("The race map cannot be built: " + *problem);
+        return false;
+    }
     PlayerTemplate::Register();
     RegisterCarTemplates(CarsData::Shipped());
     LinkVehiclesToGame();
@@ -55,5 +61,9 @@ bool BootGame() {
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);
+    SceneManager::Register(kDragRaceScene, "DragRace_Airport", BuildDragRaceScene);
+    SceneManager::Register(kTopSpeedScene, "TopSpeed", [] { BuildTopSpeedScene(0); });
+    SceneManager::Register(kTopSpeedScene2, "TopSpeed2", [] { BuildTopSpeedScene(1); });
+    DragRaceReturn::Link();
     return true;
 }

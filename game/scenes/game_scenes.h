@@ -7,6 +7,9 @@ enum GameSceneIndex : int {
     kEntryScene = static_cast<int>(TQScenes::GameEntry),
     kMainMenuScene = static_cast<int>(TQScenes::MainMenu),
     kTownScene = static_cast<int>(TQScenes::City),
+    kDragRaceScene = static_cast<int>(TQScenes::DragRace_Airport),
+    kTopSpeedScene = static_cast<int>(TQScenes::TopSpeed),
+    kTopSpeedScene2 = static_cast<int>(TQScenes::TopSpeed2),
 };
 
 // Reads the design-time content and registers every scene builder. Returns false (after logging
@@ -19,3 +22,7 @@ void BuildEntryScene();
 void BuildMainMenuScene();
 // Scene 2: the town, from <content>/town/layout.json, with its managers.
 void BuildTownScene();
+// Scene 3: the drag race, from <content>/race/layout.json.
+void BuildDragRaceScene();
+// Scenes 4 and 5: the top-speed tracks, from <content>/race/top_speed.json.
+void BuildTopSpeedScene(int track);

@@ -27,6 +27,8 @@
 #include "game/scenes/town_tuning_shop.h"
 #include "game/scenes/town_decoration.h"
 #include "game/scenes/town_skill_panel.h"
+#include "game/scenes/town_street_racers.h"
+#include "game/scenes/town_top_speed_gate.h"
 #include "game/scenes/trading_interface.h"
 #include "game/ui/dev_panel.h"
 #include "game/ui/game_panel.h"
@@ -247,11 +249,11 @@ GameObject* BuildSettingsPage(Transform* pausePanel, const Ref<PausePanel>& paus
 
 // ---- the pause menu ----
 
-PausePanel* BuildPauseMenu(Transform* canvas) {
+PausePanel* BuildPauseMenu(Transform* canvas, GameMode mode) {
     GameObject* root = SceneWidgets::MakePanel(canvas, "PausePanel", glm::vec2(0), kFullScreen);
     PausePanel* pause = root->AddComponent<PausePanel>();
     const Ref<PausePanel> handler(pause);
-    pause->gameMode = kTownMode;
+    pause->gameMode = mode;
     Transform* top = &root->transform();
 
     GameObject* main = SceneWidgets::MakePanel(top, "mainPanel", glm::vec2(0), glm::vec2(600, 900));
@@ -291,6 +293,12 @@ PausePanel* BuildPauseMenu(Transform* canvas) {
     root->SetActive(false);
     return pause;
 }
+
+}  // namespace
+
+PausePanel* BuildScenePauseMenu(Transform* canvas, GameMode mode) { return BuildPauseMenu(canvas, mode); }
+
+namespace {
 
 // ---- developer tools ----
 
@@ -378,6 +386,8 @@ void BuildTownInterface() {
     BuildDecorationPanel(main);
     BuildRadialMenu(main);
     ui->waypointPanel = BuildTownLifePanels(main, &gameObject->transform());
+    BuildDragRaceEntryPanel(main);
+    BuildTopSpeedEntryPanel(main);
 
     GameObject* tooltip = SceneWidgets::MakePanel(main, "tooltip", glm::vec2(0), glm::vec2(420, 80));
     SceneWidgets::MakeText(&tooltip->transform(), "tooltipText", "", glm::vec2(0), glm::vec2(420, 80), 22);
@@ -386,7 +396,7 @@ void BuildTownInterface() {
 
     GameObject* pauseCanvas = SceneWidgets::MakeCanvas("PauseCanvas", 10);
     pauseCanvas->transform().SetParent(&root->transform(), false);
-    ui->pausePanel = BuildPauseMenu(&pauseCanvas->transform());
+    ui->pausePanel = BuildPauseMenu(&pauseCanvas->transform(), kTownMode);
 
     BuildDevConsole();
     AddClickSounds(root);

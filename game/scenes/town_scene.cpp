@@ -54,6 +54,8 @@
 #include "game/scenes/town_trash.h"
 #include "game/business/trash_box.h"
 #include "game/scenes/town_bar.h"
+#include "game/scenes/town_street_racers.h"
+#include "game/scenes/town_top_speed_gate.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -213,6 +215,8 @@ void BuildTownScene() {
     BuildFuelStation(layout);
     BuildTownCarSources(layout);
     BuildTownLife(layout);
+    BuildStreetRacers(layout);
+    BuildTopSpeedGate(layout);
 
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();

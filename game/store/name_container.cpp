@@ -43,6 +43,11 @@ std::string NameContainer::GetRandomName() const {
     return lines[static_cast<size_t>(Random::Range(0, static_cast<int>(lines.size())))];
 }
 
+std::string NameContainer::PlayerName() {
+    const std::string& name = Shared().steamName;
+    return name.empty() ? "Player" : name;
+}
+
 NameContainer& NameContainer::Shared() {
     static NameContainer container;
     return container;

@@ -25,13 +25,16 @@ public:
         decorationCount = 0, driftScore = 0, expertiseCarCount = 0, sellScrapCount = 0, expertiseScamCount = 0,
         towCarCount = 0, dragRaceTotalRace = 0, dragRaceWinCount = 0, dragRaceLoseCount = 0, dragRaceWonCarCount = 0;
     int steamLeaderboardScore = 0, steamLeaderboardRank = 0;
-    std::string randomNames;  // one per line
+    // One per line: the computer's bidders and drivers.
+    std::string randomNames = "Kaan\nDeniz\nMert\nEce\nBaran\nSelin\nArda\nZeynep\nEmre\nDefne\nOnur\nIrmak";
 
     // The field a statistic is read into, or null for one without a field.
     int* Field(SteamStatsID id);
     // A random line of randomNames; "" when there is none.
     std::string GetRandomName() const;
     const std::string& GetSteamName() const { return steamName; }
+    // The player's store name for the race screens; "Player" while no store answered.
+    static std::string PlayerName();
     const std::string& GetOfficeName() const { return officeName; }
     const Picture* GetSteamIcon() const { return steamAvatar.empty() ? nullptr : &steamAvatar; }
 

@@ -36,6 +36,11 @@ State& Ambient() {
 
 constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+std::uint64_t& SideStreamsMade() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 std::uint64_t Next(State& state) {
     std::uint64_t* s = state.s;
     const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
@@ -84,6 +89,19 @@ float RangeOf(State& state, float minInclusive, float maxInclusive) {
 void Random::InitState(std::uint64_t seed) {
     Current() = Seeded(seed);
     Ambient() = Seeded(seed ^ kAmbientSalt);
+    SideStreamsMade() = 0;
+}
+
+RandomSideStream::RandomSideStream(std::uint64_t salt) {
+    State& main = Current();
+    for (int i = 0; i < 4; ++i) saved_[i] = main.s[i];
+    std::uint64_t mix = main.s[0] ^ Rotl(main.s[2], 29) ^ (salt * 0xd1b54a32d192ed03ULL) ^ ++SideStreamsMade();
+    main = Seeded(SplitMix64(mix));
+}
+
+RandomSideStream::~RandomSideStream() {
+    State& main = Current();
+    for (int i = 0; i < 4; ++i) main.s[i] = saved_[i];
 }
 
 std::uint64_t Random::NextU64() { return Next(Current()); }

@@ -22,3 +22,18 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     static float value();
 };
+
+// While it lives, the game's random source is a side stream derived from the main one (and the
+// salt) without drawing from it; the main sequence goes on afterwards exactly as it would have.
+// For pieces whose draws must not shift everyone else's (a seeded run stays the same run).
+// Each side stream made differs from the one before, however little the main stream moved.
+class RandomSideStream {
+public:
+    explicit RandomSideStream(std::uint64_t salt);
+    ~RandomSideStream();
+    RandomSideStream(const RandomSideStream&) = delete;
+    RandomSideStream& operator=(const RandomSideStream&) = delete;
+
+private:
+    std::uint64_t saved_[4];
+};

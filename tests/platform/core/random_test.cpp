@@ -58,6 +58,25 @@ TEST(RandomTest, SceneryDrawsRepeatWithTheSeedAndNeverMoveTheGamesSequence) {
     EXPECT_EQ(again, scenery);
 }
 
+TEST(RandomTest, ASideStreamLeavesTheMainSequenceAsItWas) {
+    const std::vector<std::uint64_t> plain = Sequence(7, 20);
+    Random::InitState(7);
+    std::vector<std::uint64_t> main, sideA, sideB;
+    for (int i = 0; i < 10; ++i) main.push_back(Random::NextU64());
+    {
+        RandomSideStream side(1);
+        for (int i = 0; i < 5; ++i) sideA.push_back(Random::NextU64());
+    }
+    {
+        RandomSideStream side(1);  // same salt, same main state: still a new stream
+        for (int i = 0; i < 5; ++i) sideB.push_back(Random::NextU64());
+    }
+    for (int i = 0; i < 10; ++i) main.push_back(Random::NextU64());
+    EXPECT_EQ(main, plain);
+    EXPECT_NE(sideA, sideB);
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), sideA[0]), plain.end());
+}
+
 TEST(RandomTest, IntRangeStaysInsideAndReachesEveryValue) {
     Random::InitState(3);
     std::set<int> seen;
