@@ -1,5 +1,7 @@
 #include "game/business/office.h"
 
+#include "game/store/steam_achievement_id.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -186,8 +188,7 @@ void Office::RemoveCarForDragRace(Car* car) {
 }
 
 void Office::HireEmployee() {
-    // The achievement's code comes with the store statistics; the hook is raised once it exists.
-    Log::Info("Office: the hireEmployee achievement is not built yet");
+    EventManager::SetAchievement.Invoke(SteamAchievementID::hireEmployee);
     OfficeSeams::showStaff(false, false);
     haveEmployee = 1;
 }

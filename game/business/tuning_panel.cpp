@@ -1,5 +1,7 @@
 #include "game/business/tuning_panel.h"
 
+#include "game/store/steam_achievement_id.h"
+
 #include <cctype>
 #include <cmath>
 
@@ -417,7 +419,7 @@ void TuningPanel::BuyPlate() {
         tuning->SetPlateNumber(text);
         tuning->SetPlateType(plateTypeID);
         PlayEffect();
-        ServiceAreaSeams::LogMissingOnce("achievement.plate", "TuningPanel: no store achievements yet; a new plate is not counted");
+        EventManager::SetAchievement.Invoke(SteamAchievementID::changePlateNumber);
         a->UpdateAchievement();
         Analytics("Buy_Plate_successfully");
     }

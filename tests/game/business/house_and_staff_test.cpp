@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/business/decoration_area.h"
+
 #include "game/business/bed.h"
 #include "game/business/homeless.h"
 #include "game/business/homeless_panel.h"
@@ -72,6 +74,12 @@ protected:
         Frames(1);
     }
     static UI_Manager_State Panel() { return EventManager::UIEvents.UIManager.Invoke()->state; }
+    // The house's decoration area, which the house opens when it is bought.
+    static const DecorationArea* HouseRooms() {
+        for (const DecorationArea* area : FindObjectsOfType<DecorationArea>(/*includeInactive=*/true))
+            if (area->gameObject()->name() == "HouseDecoration") return area;
+        return nullptr;
+    }
     static void Click(const std::string& path) {
         std::string why;
         ASSERT_TRUE(UIQuery::Click(path, &why)) << path << ": " << why;
@@ -80,9 +88,10 @@ protected:
 };
 
 TEST_F(HouseAndStaffTest, TheHouseIsBoughtOnlyWithItsFullPriceAndThenItsBedIsUsed) {
-    std::vector<bool> locks;
-    HouseSeams::lockDecorationArea = [&](bool locked) { locks.push_back(locked); };
     StartTown();
+    const DecorationArea* rooms = HouseRooms();
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_TRUE(rooms->isLock) << "no furnishing before the house is bought";
     GameManager* manager = EventManager::GameManager.Invoke();
     MyHouse* house = manager->house.get();
     ASSERT_NE(house, nullptr);
@@ -109,8 +118,7 @@ TEST_F(HouseAndStaffTest, TheHouseIsBoughtOnlyWithItsFullPriceAndThenItsBedIsUse
     EXPECT_FALSE(house->buySign->activeSelf());
     EXPECT_TRUE(house->realDoor->activeSelf());
     EXPECT_FALSE(house->IsInteractable()) << "a bought house is not sold again";
-    ASSERT_FALSE(locks.empty());
-    EXPECT_FALSE(locks.back()) << "its rooms can be furnished";
+    EXPECT_FALSE(rooms->isLock) << "its rooms can be furnished";
 
     // Its bed, behind the real door, runs the night; it cannot be used again at once.
     TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke();
@@ -128,8 +136,6 @@ TEST_F(HouseAndStaffTest, TheHouseIsBoughtOnlyWithItsFullPriceAndThenItsBedIsUse
 }
 
 TEST_F(HouseAndStaffTest, AContinuedGameWithTheHouseBoughtWakesAtTheHouseBed) {
-    std::vector<bool> locks;
-    HouseSeams::lockDecorationArea = [&](bool locked) { locks.push_back(locked); };
     GameData data;
     data.firstLogin = 1;
     data.isTutorialDone = 1;
@@ -140,7 +146,8 @@ TEST_F(HouseAndStaffTest, AContinuedGameWithTheHouseBoughtWakesAtTheHouseBed) {
     EXPECT_TRUE(house->realDoor->activeSelf());
     EXPECT_FALSE(house->fakeDoor->activeSelf());
     EXPECT_FALSE(house->buySign->activeSelf());
-    EXPECT_EQ(locks, std::vector<bool>{false});
+    ASSERT_NE(HouseRooms(), nullptr);
+    EXPECT_FALSE(HouseRooms()->isLock);
     EXPECT_LT(glm::distance(Player()->transform().position(), Point("houseBedExit")), 0.1f);
 }
 
