@@ -42,6 +42,7 @@
 #include "game/scenes/inventory_items.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_service_areas.h"
+#include "game/scenes/town_trade_places.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -251,6 +252,13 @@ void BuildTownScene() {
     BuildOfficeFront(*office, layout);
     BuildTownCustomers(layout, *office);
     BuildOfficeComputer(layout, UIQuery::Find(std::string("GameCanvas/") + TradingInterface::kOfficeScreen));
+    {
+        GameObject* canvas = UIQuery::Find("GameCanvas");
+        Transform* main = canvas ? &canvas->transform() : nullptr;
+        BuildAuctionHall(layout, main);
+        BuildJunkyard(layout, main);
+        BuildTowLot(layout);
+    }
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();
     BuildPlayerInventory();

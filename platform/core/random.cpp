@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,11 @@ State& Current() {
     return state;
 }
 
+std::uint64_t& RunSeed() {
+    static std::uint64_t seed = 1;
+    return seed;
+}
+
 constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 // Uniform on [0, 1] with both ends reachable: 53 random bits over 2^53 - 1.
@@ -36,7 +42,31 @@ double Unit() {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { Current() = Seeded(seed); }
+void Random::InitState(std::uint64_t seed) {
+    RunSeed() = seed;
+    Current() = Seeded(seed);
+}
+
+std::uint64_t Random::Seed() { return RunSeed(); }
+
+RandomStream::RandomStream(std::uint64_t salt) {
+    std::uint64_t mixed = RunSeed() ^ (salt * 0x9e3779b97f4a7c15ULL);
+    const State state = Seeded(SplitMix64(mixed));
+    for (int i = 0; i < 4; ++i) s_[i] = state.s[i];
+}
+
+// Swapping in and out keeps both sequences where they were; scopes nest.
+RandomScope::RandomScope(RandomStream& stream) : stream_(stream) {
+    if (stream_.active_) return;
+    stream_.active_ = swapped_ = true;
+    for (int i = 0; i < 4; ++i) std::swap(Current().s[i], stream_.s_[i]);
+}
+
+RandomScope::~RandomScope() {
+    if (!swapped_) return;
+    for (int i = 0; i < 4; ++i) std::swap(Current().s[i], stream_.s_[i]);
+    stream_.active_ = false;
+}
 
 std::uint64_t Random::NextU64() {
     std::uint64_t* s = Current().s;
