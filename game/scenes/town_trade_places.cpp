@@ -180,6 +180,7 @@ void BuildAuctionPanel(Transform* canvas, CarAuctionManager* auction) {
     panel->lastBidText = SceneWidgets::MakeText(m, "lastBidText", "", glm::vec2(280, 170), glm::vec2(480, 40), 24);
     panel->lastPlayerText = SceneWidgets::MakeText(m, "lastPlayerText", "", glm::vec2(280, 130), glm::vec2(480, 40), 24);
     Image* bar = Widget<Image>(m, "timeBar", glm::vec2(0, 60), glm::vec2(1200, 16));
+    bar->fillMethod = Image::FillMethod::Horizontal;
     bar->fillAmount = 0;
     panel->timeBar = bar;
     for (int i = 0; i < 4; ++i) {
@@ -326,6 +327,8 @@ void BuildAuctionHall(const TownLayout& layout, Transform* mainCanvas) {
         GameObject* cam = GameObject::Create("AuctionMainCam", &hall->transform());
         cam->transform().SetPositionAndRotation(centre + glm::vec3(0, 4, 8),
                                                 Transform::FromEuler(glm::vec3(15, 180, 0)));
+        // Tagged like the player's view and deeper, so it is the one drawn while it is on.
+        cam->tag = "MainCamera";
         cam->AddComponent<Camera>()->depth = 5;
         cam->SetActive(false);
         auction->auctionMainCam = cam;

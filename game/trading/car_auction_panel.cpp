@@ -88,23 +88,28 @@ void CarAuctionPanel::Tick() {
     if (m->isCarStart && m->waitNewBidTime > 0)
         if (Image* bar = timeBar.get()) bar->fillAmount = std::fmin(1.0f, m->tmpWaitNewBidTime / m->waitNewBidTime);
     if (AuctionRoom* room = m->CurrentRoom()) {
-        if (Text* t = lastBidText.get()) t->text = room->lastBidText;
-        if (Text* t = lastPlayerText.get()) t->text = room->lastPlayerText;
+        Write(lastBidText.get(), room->lastBidText, shownBid_);
+        Write(lastPlayerText.get(), room->lastPlayerText, shownBidder_);
     }
     if (!m->isStart) {
         clock = EventManager::TimeEvents.GetTime.Invoke();
         remaing = static_cast<float>(m->openClock) - clock;
         min = (remaing - std::floor(remaing)) * 60.0f;
-        if (Text* t = remaingTimeText.get()) {
-            std::string text = TQHelper::GetLocalize("ui_auction_remaingTime");
-            const std::string time = CarAuctionManager::RemainingText(remaing);
-            if (const std::size_t at = text.find("{0}"); at != std::string::npos)
-                text.replace(at, 3, time);
-            else
-                text += " " + time;
-            t->text = text;
-        }
+        std::string text = TQHelper::GetLocalize("ui_auction_remaingTime");
+        const std::string time = CarAuctionManager::RemainingText(remaing);
+        if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, time);
+        else
+            text += " " + time;
+        Write(remaingTimeText.get(), text, shownRemaining_);
     }
+}
+
+void CarAuctionPanel::Write(Text* target, const std::string& text, std::string& shown) {
+    // Only a change is written: the texts are not rebuilt every frame.
+    if (!target || text == shown) return;
+    shown = text;
+    target->text = text;
 }
 
 void CarAuctionPanel::Close() {

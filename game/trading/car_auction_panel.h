@@ -5,6 +5,7 @@
 // A raise button is usable only while the computer bid last and the player can pay the new price.
 
 #include <array>
+#include <string>
 
 #include "game/ui/ui_panel_base.h"
 #include "platform/core/ref.h"
@@ -42,4 +43,7 @@ public:
 
 private:
     void Show(GameObject* go, bool shown) const;
+    static void Write(Text* target, const std::string& text, std::string& shown);
+
+    std::string shownBid_, shownBidder_, shownRemaining_;
 };
