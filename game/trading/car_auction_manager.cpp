@@ -20,6 +20,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/localization.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
 #include "platform/core/random.h"
@@ -82,10 +83,13 @@ float CarAuctionManager::ComputerBid(float price, float step, float extra, float
 
 void CarAuctionManager::OnEnable() {
     EventManager::TimeEvents.NewClock.Add(this, [this](int hour) { NewClock(hour); });
+    languageListener_ = Localization::AddLanguageChangedListener([this] { Localize(); });
 }
 
 void CarAuctionManager::OnDisable() {
     EventManager::TimeEvents.NewClock.Remove(this);
+    Localization::RemoveLanguageChangedListener(languageListener_);
+    languageListener_ = 0;
     // The town going away mid-auction: won cars are the player's already; let them go.
     HandOverWonCars();
     if (isSitting) ExitArea();
@@ -94,9 +98,9 @@ void CarAuctionManager::OnDisable() {
 void CarAuctionManager::Start() {
     rareCarRatio = DataContainer::Shipped().auctionConfig.rareCarRatio;
     if (TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke()) time->RegisterOnDay(this);
-    Show(ticketSaler.get(), false);
-    Show(openUIPanel.get(), false);
-    started_ = true;
+    // Shown only on an auction day that is already set up.
+    Show(ticketSaler.get(), isOpenToday);
+    Show(openUIPanel.get(), isOpenToday);
 }
 
 bool CarAuctionManager::IsOpenDay(Day day) const {
@@ -137,6 +141,12 @@ void CarAuctionManager::TimeControl(const TimeManager_DayInfo& info) {
     }
 }
 
+void CarAuctionManager::Localize() {
+    if (Text* t = openUIText.get(); t && isOpenToday)
+        t->text = Replace(TQHelper::GetLocalize("ui_auction_startToClock"), "{0}", ClockText(openClock));
+    if (Text* t = ticketPriceText.get()) t->text = TQHelper::GetFormatWithDollar(ticketPrice);
+}
+
 void CarAuctionManager::NewClock(int hour) {
     if (isOpenToday && !isStart && hour >= openClock) StartAuction();
 }
@@ -156,8 +166,6 @@ void CarAuctionManager::Setup(bool keepTicket) {
         Play(s);
     }
     Show(openUIPanel.get(), true);
-    if (Text* t = openUIText.get())
-        t->text = Replace(TQHelper::GetLocalize("ui_auction_startToClock"), "{0}", ClockText(openClock));
     if (!keepTicket)
         if (PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke()) inventory->RemoveAuctionTicket();
     Show(ticketSaler.get(), true);
@@ -197,6 +205,7 @@ void CarAuctionManager::Setup(bool keepTicket) {
         CreateCarData(carTemplate);
     }
     isOpenToday = true;
+    Localize();
     CreateCarModels();
     isSetup = true;
     Log::Info("Auction: set up for " + ClockText(openClock));

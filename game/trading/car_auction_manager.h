@@ -24,6 +24,7 @@
 #include "game/trading/auction_room.h"
 #include "platform/core/color.h"
 #include "platform/core/component.h"
+#include "platform/core/localization.h"
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -103,6 +104,8 @@ public:
     bool AddBid(int step);
     bool AddMyBid(float amount);
     void InitUI(CarAuctionPanel* opened);
+    // The texts the hall writes itself, again in the current language.
+    void Localize();
 
     AuctionRoom* CurrentRoom() const;
     // The hour as the indicator writes it: "01: 00 pm" for 13.
@@ -136,5 +139,5 @@ private:
     // rest of a seeded run draws as it would without the hall.
     RandomStream random_{0x61756374};
     RoutineId roomRoutine_ = 0;
-    bool started_ = false;
+    Localization::ListenerId languageListener_ = 0;
 };

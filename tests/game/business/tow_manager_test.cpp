@@ -62,7 +62,7 @@ TEST_F(TowLotTest, TheOfficesTowLevelShowsThatManyPlaces) {
 
 TEST_F(TowLotTest, AnOwnedCarIsTowedIntoAFreePlaceAndTheMenuThenOffersOnlyTheOthers) {
     OfficeSeams::towUpdateSlots(1);
-    Car* car = LoadOwned(Model(), 0);
+    Car* car = LoadOwned(Model(), 0, 50, 40);  // broken down: 40 damage points
     Car* other = LoadOwned(Model(), 0, 50, 0, {-10, 0.6f, 0});
     ASSERT_TRUE(car && other && car->carStates.isBuying);
 
@@ -74,6 +74,7 @@ TEST_F(TowLotTest, AnOwnedCarIsTowedIntoAFreePlaceAndTheMenuThenOffersOnlyTheOth
     EXPECT_EQ(States(), (std::vector<bool>{false, true, false}));
     Engine::Get().RunSeconds(1);
     EXPECT_EQ(tow->towSlots[0]->CurrentCar(), car);
+    EXPECT_FLOAT_EQ(car->carData.damageValue, 40) << "towed as it is";
 
     other->carCircleMenu->RightClick();
     const auto& slots = other->circleMenu.slots;
