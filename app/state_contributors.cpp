@@ -20,17 +20,19 @@
 #include "game/business/office.h"
 #include "game/business/tax_manager.h"
 #include "game/business/trash_manager.h"
-#include "game/frame/game_manager.h"
-#include "game/player/player_inventory.h"
 #include "game/cars/car.h"
+#include "game/cars/rust_metal_part.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
+#include "game/frame/game_manager.h"
 #include "game/frame/skill_manager.h"
 #include "game/frame/time_manager.h"
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/remote_config.h"
 #include "game/player/player_inventory.h"
+#include "game/trading/car_auction_manager.h"
 #include "game/trading/customer.h"
+#include "game/trading/junkyard.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -262,6 +264,35 @@ void StateSnapshot::addGameContributors() {
                     {"state", id >= 0 && id < 7 ? Json(std::string(kStates[static_cast<size_t>(id)])) : Json(nullptr)},
                     {"won", data->isWinRace},
                     {"earning", Number(data->earning)}};
+    });
+    // What the player carries: scrap metal, the auction ticket and the two tools.
+    Add("inventory", [] {
+        const PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke();
+        if (!inventory) return Json(nullptr);
+        return Json{{"metal", inventory->metalCount},
+                    {"auctionTicket", inventory->auctionTicket},
+                    {"tablet", inventory->tabletCount},
+                    {"hammer", inventory->hammerCount}};
+    });
+    // Today's auction: set up, started, the lot on offer (1..4), its price and who bid last.
+    Add("auction", [] {
+        const CarAuctionManager* auction = FindObjectOfType<CarAuctionManager>();
+        if (!auction) return Json(nullptr);
+        return Json{{"open", auction->isOpenToday},
+                    {"startHour", auction->openClock},
+                    {"started", auction->isStart},
+                    {"lot", auction->isStart ? auction->roomIndex + 1 : 0},
+                    {"price", Number(auction->currentValue)},
+                    {"playerBidLast", auction->isLastBidPlayer},
+                    {"seated", auction->isSitting}};
+    });
+    // The junkyard: wrecks standing in it and scrap pieces lying about.
+    Add("junkyard", [] {
+        const Junkyard* yard = FindObjectOfType<Junkyard>();
+        if (!yard) return Json(nullptr);
+        int scrap = 0;
+        for (const RustMetalPart* piece : FindObjectsOfType<RustMetalPart>()) scrap += piece->isInteractable;
+        return Json{{"wrecks", yard->WreckCount()}, {"scrap", scrap}};
     });
     Add("panel", [] {
         const UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke();

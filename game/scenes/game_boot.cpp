@@ -4,6 +4,7 @@
 
 #include "game/cars/car_body_shapes.h"
 #include "game/cars/car_driving_links.h"
+#include "game/cars/rust_links.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/save_manager.h"
 #include "game/mobile/phone_layer.h"
@@ -58,6 +59,7 @@ bool BootGame() {
     LinkCarDriving();
     CarBuyingArea::LinkToCars();
     LinkStoreToGame();
+    LinkRustToHammer();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
     SceneManager::Register(kMainMenuScene, "MainMenu", BuildMainMenuScene);
     SceneManager::Register(kTownScene, "City", BuildTownScene);

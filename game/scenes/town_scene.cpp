@@ -56,6 +56,7 @@
 #include "game/scenes/town_bar.h"
 #include "game/scenes/town_street_racers.h"
 #include "game/scenes/town_top_speed_gate.h"
+#include "game/scenes/town_trade_places.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_pos_setter.h"
 #include "game/player/player_template.h"
@@ -264,6 +265,13 @@ void BuildTownScene() {
     {
         GameObject* bin = GameObject::Find("TrashBox");
         BuildTownStaff(layout, *office, bin ? bin->GetComponent<TrashBox>() : nullptr);
+    }
+    {
+        GameObject* canvas = UIQuery::Find("GameCanvas");
+        Transform* main = canvas ? &canvas->transform() : nullptr;
+        BuildAuctionHall(layout, main);
+        BuildJunkyard(layout, main);
+        BuildTowLot(layout);
     }
     GameObject::Create("TaxManager")->AddComponent<TaxManager>();
     GameObject::Create("BankManager")->AddComponent<BankManager>();

@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,11 @@ constexpr std::uint64_t kAmbientSalt = 0xa5a5'5a5a'c3c3'3c3cULL;
 State& Current() {
     static State state = Seeded(1);
     return state;
+}
+
+std::uint64_t& RunSeed() {
+    static std::uint64_t seed = 1;
+    return seed;
 }
 
 State& Ambient() {
@@ -87,6 +93,7 @@ float RangeOf(State& state, float minInclusive, float maxInclusive) {
 }  // namespace
 
 void Random::InitState(std::uint64_t seed) {
+    RunSeed() = seed;
     Current() = Seeded(seed);
     Ambient() = Seeded(seed ^ kAmbientSalt);
     SideStreamsMade() = 0;
@@ -114,3 +121,24 @@ float AmbientRandom::Range(float minInclusive, float maxInclusive) {
     return RangeOf(Ambient(), minInclusive, maxInclusive);
 }
 float AmbientRandom::value() { return static_cast<float>(Unit(Ambient())); }
+
+std::uint64_t Random::Seed() { return RunSeed(); }
+
+RandomStream::RandomStream(std::uint64_t salt) {
+    std::uint64_t mixed = RunSeed() ^ (salt * 0x9e3779b97f4a7c15ULL);
+    const State state = Seeded(SplitMix64(mixed));
+    for (int i = 0; i < 4; ++i) s_[i] = state.s[i];
+}
+
+// Swapping in and out keeps both sequences where they were; scopes nest.
+RandomScope::RandomScope(RandomStream& stream) : stream_(stream) {
+    if (stream_.active_) return;
+    stream_.active_ = swapped_ = true;
+    for (int i = 0; i < 4; ++i) std::swap(Current().s[i], stream_.s_[i]);
+}
+
+RandomScope::~RandomScope() {
+    if (!swapped_) return;
+    for (int i = 0; i < 4; ++i) std::swap(Current().s[i], stream_.s_[i]);
+    stream_.active_ = false;
+}

@@ -11,6 +11,34 @@ public:
     static float Range(float minInclusive, float maxInclusive);  // reversed -> min
     static float value();  // [0, 1], both ends included
     static std::uint64_t NextU64();
+    // The seed of the run (1 unless --seed gave another).
+    static std::uint64_t Seed();
+};
+
+// A sequence of draws of its own, seeded from the run's seed and `salt`. While a RandomScope for
+// it is alive, every draw of Random (and of the helpers built on it) comes from this sequence and
+// the main one stands still: a piece of the game added later does not change what the rest of a
+// seeded run draws. A scope inside another of the same stream changes nothing.
+class RandomStream {
+public:
+    explicit RandomStream(std::uint64_t salt);
+
+private:
+    friend class RandomScope;
+    std::uint64_t s_[4];
+    bool active_ = false;
+};
+
+class RandomScope {
+public:
+    explicit RandomScope(RandomStream& stream);
+    ~RandomScope();
+    RandomScope(const RandomScope&) = delete;
+    RandomScope& operator=(const RandomScope&) = delete;
+
+private:
+    RandomStream& stream_;
+    bool swapped_ = false;
 };
 
 // A second sequence, seeded with the first, for what only decorates the town (passers-by, crowds,

@@ -125,3 +125,35 @@ TEST(RandomTest, FloatRangeIsInclusiveAndSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RandomTest, DrawsInAStreamsScopeLeaveTheMainSequenceWhereItWas) {
+    const std::vector<std::uint64_t> plain = Sequence(7, 6);
+
+    // The same run with a stream drawing in between, its scope nested once.
+    Random::InitState(7);
+    RandomStream stream(0x1234);
+    std::vector<std::uint64_t> main, side;
+    for (int i = 0; i < 6; ++i) {
+        main.push_back(Random::NextU64());
+        RandomScope scope(stream);
+        RandomScope again(stream);  // no second swap
+        side.push_back(Random::NextU64());
+    }
+    EXPECT_EQ(main, plain);
+    EXPECT_NE(main, side);
+
+    // A stream repeats for the same seed and salt, and differs for another salt.
+    auto drawn = [](std::uint64_t seed, std::uint64_t salt) {
+        Random::InitState(seed);
+        RandomStream s(salt);
+        RandomScope scope(s);
+        return std::vector<int>{Random::Range(0, 1000), Random::Range(0, 1000), Random::Range(0, 1000)};
+    };
+    EXPECT_EQ(drawn(3, 5), drawn(3, 5));
+    EXPECT_NE(drawn(3, 5), drawn(3, 6));
+    EXPECT_NE(drawn(3, 5), drawn(4, 5));
+}
+
+}  // namespace
