@@ -33,6 +33,8 @@ namespace {
 constexpr float kWheelWidth = 0.25f;
 constexpr float kSuspension = 0.25f;
 constexpr float kPanel = 0.03f;  // thickness of the parts laid on the body
+constexpr float kBumperDepth = 0.1f;
+constexpr float kBumperAt(float halfLength) { return halfLength + 0.02f; }  // the bumper's centre
 constexpr ::Color kNeutralPaint{0.6f, 0.6f, 0.6f, 1};
 
 GameObject* Child(GameObject& parent, const std::string& name, glm::vec3 at, bool active = true) {
@@ -126,8 +128,8 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     const float trunkLength = std::max(cabinBack + halfL - 0.1f, 0.1f);
     part(P::Hood, {0, belt + 0.01f, cabinFront + hoodLength / 2}, {shape.width - 0.1f, 0.02f, hoodLength});
     part(P::Trunk, {0, belt + 0.01f, cabinBack - trunkLength / 2}, {shape.width - 0.1f, 0.02f, trunkLength});
-    part(P::FrontBumper, {0, sill + 0.1f, halfL + 0.02f}, {shape.width, 0.2f, 0.1f});
-    part(P::BackBumper, {0, sill + 0.1f, -halfL - 0.02f}, {shape.width, 0.2f, 0.1f});
+    part(P::FrontBumper, {0, sill + 0.1f, kBumperAt(halfL)}, {shape.width, 0.2f, kBumperDepth});
+    part(P::BackBumper, {0, sill + 0.1f, -kBumperAt(halfL)}, {shape.width, 0.2f, kBumperDepth});
     // Fenders over the wheels, doors between them along the cabin.
     const float sideY = (sill + belt) / 2, sideH = shape.bodyHeight * 0.9f;
     const float fender = std::min(2.2f * shape.wheelRadius, halfL - axle + shape.wheelRadius);
@@ -175,7 +177,7 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     // Rims and number plates, which tuning changes.
     static const std::vector<std::string> kNoRims;
     AddCarTuningParts(root, tyres, model.carCreator ? model.carCreator->carWheelPrefab.rimModels : kNoRims,
-                      {halfL, sill + 0.12f});
+                      {kBumperAt(halfL) + kBumperDepth / 2, sill + 0.12f});
 
     // Lamps.
     using T = DVK_Light::LightType;

@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr float kRimWidth = 1.12f;  // of the tyre's width
+constexpr float kPlateThickness = 0.01f;
+constexpr float kPlateGap = 0.005f;  // between the bumper and the plate
+
 // Fourteen plate designs: background colours a player tells apart at a glance.
 const std::array<::Color, 14> kPlateColours = {{
     {0.95f, 0.95f, 0.95f}, {0.95f, 0.85f, 0.2f}, {0.2f, 0.35f, 0.8f}, {0.15f, 0.15f, 0.15f}, {0.8f, 0.2f, 0.2f},
@@ -50,16 +54,20 @@ void AddCarTuningParts(GameObject& root, const std::vector<GameObject*>& tyres, 
         CarWheel* wheel = tyre->transform().parent()->gameObject()->AddComponent<CarWheel>();
         for (std::size_t i = 0; i < rimModels.size(); ++i) {
             const RimLook& look = kRimLooks[i % kRimLooks.size()];
-            // In the tyre's own frame: the cylinder's axis is its y, the axle.
-            Renderer* rim = Box(*tyre, rimModels[i], {0, 0, 0}, {look.share, 1.04f, look.share}, look.colour,
+            // In the tyre's own frame: the cylinder's axis is its y, the axle. The rim stands out of
+            // the tyre's faces by more than the depth buffer tells apart on a car across the town,
+            // so a far car's wheels do not speckle between tyre and rim.
+            Renderer* rim = Box(*tyre, rimModels[i], {0, 0, 0}, {look.share, kRimWidth, look.share}, look.colour,
                                 Renderer::Shape::Cylinder);
             rim->gameObject()->SetActive(false);
             wheel->wheelBodys.emplace_back(rim->gameObject());
         }
     }
+    // On the bumper's face, just clear of it: inside the bumper a plate would not show.
     for (float end : {1.0f, -1.0f}) {
-        Renderer* plate = Box(root, end > 0 ? "FrontPlate" : "BackPlate", {0, shape.plateHeight, end * (shape.halfLength + 0.035f)},
-                              {0.52f, 0.11f, 0.01f}, kPlateColours[0]);
+        const float along = shape.bumperFace + kPlateGap + kPlateThickness / 2;
+        Renderer* plate = Box(root, end > 0 ? "FrontPlate" : "BackPlate", {0, shape.plateHeight, end * along},
+                              {0.52f, 0.11f, kPlateThickness}, kPlateColours[0]);
         CarNumberPlate* p = plate->gameObject()->AddComponent<CarNumberPlate>();
         p->renderer = plate;
         p->mats.assign(kPlateColours.begin(), kPlateColours.end());

@@ -8,7 +8,7 @@
 class GameObject;
 
 struct CarTuningPartsShape {
-    float halfLength = 2;
+    float bumperFace = 2;      // how far ahead of (and behind) the centre the bumpers end
     float plateHeight = 0.4f;  // above the wheel centres
 };
 

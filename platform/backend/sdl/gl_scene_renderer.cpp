@@ -255,7 +255,10 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
         const DrawItem item{r, model, glm::length(centre - eye)};
         (r->material().color().a < 0.999f ? clear_ : opaque_).push_back(item);
     });
-    std::sort(clear_.begin(), clear_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    // Stable sorts: shapes at the same distance (a rim centred in its tyre) keep the order they were
+    // made in, so which of two touching faces wins never hangs on what else is in the list.
+    std::stable_sort(clear_.begin(), clear_.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -274,7 +277,7 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
 
     // Opaque shapes are drawn one call per kind of shape, near ones first so that what they hide
     // is never shaded; see-through ones one by one, in order.
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.renderer->shape != b.renderer->shape ? a.renderer->shape < b.renderer->shape : a.distance < b.distance;
     });
     instances_.clear();

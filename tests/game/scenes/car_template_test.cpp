@@ -72,6 +72,46 @@ TEST_F(CarTemplateTest, EveryModelStandsOnItsFourWheels) {
     }
 }
 
+// The tuned parts show from outside: each plate in front of its bumper's face, every rim standing
+// out of both faces of its tyre (a rim flush with the tyre flickers on a far car).
+TEST_F(CarTemplateTest, ThePlatesStandClearOfTheBumpersAndTheRimsOutOfTheTyres) {
+    const CarData* van = ModelOf("car_delivery_cargon");
+    ASSERT_TRUE(van);
+    Car* car = Spawn(*van);
+    Transform& root = car->transform();
+    struct End {
+        const char* plate;
+        const char* bumper;
+        float sign;
+    };
+    for (const End& end : {End{"FrontPlate", "FrontBumper", 1}, End{"BackPlate", "BackBumper", -1}}) {
+        SCOPED_TRACE(end.plate);
+        Transform* plate = root.Find(end.plate);
+        Transform* bumper = root.Find(end.bumper);
+        ASSERT_TRUE(plate && bumper);
+        const float bumperFace = end.sign * bumper->localPosition().z + bumper->localScale().z / 2;
+        const float plateBack = end.sign * plate->localPosition().z - plate->localScale().z / 2;
+        EXPECT_GT(plateBack, bumperFace);
+        EXPECT_LT(plateBack, bumperFace + 0.02f) << "on the bumper, not in the air before it";
+        const float bumperBottom = bumper->localPosition().y - bumper->localScale().y / 2;
+        const float bumperTop = bumper->localPosition().y + bumper->localScale().y / 2;
+        EXPECT_GT(plate->localPosition().y - plate->localScale().y / 2, bumperBottom);
+        EXPECT_LT(plate->localPosition().y + plate->localScale().y / 2, bumperTop);
+    }
+    for (const char* wheel : {"WheelFL", "WheelRR"}) {
+        SCOPED_TRACE(wheel);
+        Transform* tyre = root.Find(wheel)->Find("Tyre");
+        ASSERT_TRUE(tyre);
+        const float tyreWidth = tyre->lossyScale().y;
+        int rims = 0;
+        for (Transform* rim : tyre->children()) {
+            ++rims;
+            EXPECT_GT((rim->lossyScale().y - tyreWidth) / 2, 0.01f) << rim->gameObject()->name();
+        }
+        EXPECT_EQ(rims, 6);
+    }
+}
+
 TEST_F(CarTemplateTest, TheRigKeepsTheTyresOnTheWheelsAndTurnsTheSteeringWheel) {
     Car* car = Spawn(Model());
     auto* rig = car->GetComponent<SuspensionRig>();

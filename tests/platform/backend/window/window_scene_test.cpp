@@ -175,6 +175,27 @@ TEST_F(WindowTest, TheMainCameraAndItsFieldOfViewChooseThePicture) {
     EXPECT_GT(countPixels(Shot(), Reddish), 100);
 }
 
+TEST_F(WindowTest, OfTwoShapesSharingACentreTheSameOneShowsWhateverElseIsHidden) {
+    // Two boxes in one place, as a rim sits in its tyre: their faces are at the same depth.
+    Camera* cam = BuildStage();
+    AddShape(Renderer::Shape::Box, {0, 0.5f, 0}, {1, 1, 1}, {0.9f, 0.05f, 0.05f, 1});
+    AddShape(Renderer::Shape::Box, {0, 0.5f, 0}, {1, 1, 1}, {0.05f, 0.05f, 0.9f, 1});
+    // Enough other boxes, nearer and farther, that the draw list is long and gets shuffled.
+    std::vector<Renderer*> others;
+    for (int i = 0; i < 80; ++i) {
+        const float along = static_cast<float>((i * 37) % 80) / 8.0f;  // 0 to 10 m ahead of the camera
+        others.push_back(AddShape(Renderer::Shape::Box, {i % 2 ? -3.0f : 3.0f, 0.3f, along - 5.0f}, {0.2f, 0.2f, 0.2f},
+                                  {0.9f, 0.9f, 0.1f, 1}));
+    }
+    const glm::vec3 p = cam->WorldToScreenPoint({0, 0.5f, 0}, {kWidth, kHeight});
+    const Color first = At(Shot(), p);
+    for (unsigned pattern = 1; pattern < 24; ++pattern) {
+        for (size_t i = 0; i < others.size(); ++i) others[i]->setEnabled(((i * 7 + pattern * 13) % 29) > pattern % 11);
+        const Color seen = At(Shot(1), p);
+        EXPECT_LT(distance(seen, first), 0.02f) << "hidden pattern " << pattern;
+    }
+}
+
 TEST_F(WindowTest, AntiAliasingStillDrawsTheScene) {
     Camera* cam = BuildStage();
     AddShape(Renderer::Shape::Box, {0, 0.5f, 0}, {1, 1, 1}, {0.9f, 0.05f, 0.05f, 1});
