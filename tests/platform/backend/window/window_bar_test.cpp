@@ -78,14 +78,19 @@ TEST_F(WindowBarTest, TheCardTableShowsTheDealtHandsUnderThePanel) {
 TEST_F(WindowBarTest, TheDrunkViewTiltsAndWidensUntilItWearsOff) {
     DrunkMode* view = player->GetComponentInChildren<DrunkMode>();
     ASSERT_NE(view, nullptr);
+    // The room is lit by daylight: with the clock held, the sun stands still and only the view
+    // tells the pictures apart.
+    EventManager::TimeEvents.LockTime.Invoke(true);
     const ScreenImage sober = Shot(2);
     Keep(sober, "sober");
     EventManager::PlayerEvents.AddDrunk.Invoke(100);
-    for (int i = 0; i < 300 && (std::abs(view->Dutch()) < 5 || view->FieldOfView() < 66); ++i) Shot(1);
+    // The sway draws a new angle every few seconds; wait for one that tilts the view well over.
+    for (int i = 0; i < 1200 && (std::abs(view->Dutch()) < 5 || view->FieldOfView() < 66); ++i) Shot(1);
     EXPECT_GT(std::abs(view->Dutch()), 5);
     const ScreenImage drunk = Shot(1);
     Keep(drunk, "drunk");
-    EXPECT_GT(Changed(sober, drunk), 0.08f) << "the drunk view looks like the sober one";
+    // Held still, the sober view does not change at all; the drunk one moves the room's edges.
+    EXPECT_GT(Changed(sober, drunk), 0.03f) << "the drunk view looks like the sober one";
 
     DrunkManager::Instance()->drunkValue = 0.01f;  // about to wear off
     Shot(200);
