@@ -20,6 +20,7 @@
 #include "game/frame/tq_helper.h"
 #include "game/player/player_inventory.h"
 #include "game/scenes/scene_audio.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_layout.h"
 #include "platform/anim/animator.h"
@@ -43,22 +44,13 @@
 
 namespace {
 
+using SceneParts::Child;
+using SceneParts::Look;
+AudioSource* Sound(Transform* parent, const std::string& name, const std::string& clip) {
+    return SceneParts::Sound(parent, name, clip, false);
+}
+
 std::string L(const std::string& key) { return Localization::Get(key); }
-
-GameObject* Child(Transform* parent, const std::string& name, glm::vec3 local, float yaw = 0) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().setLocalPosition(local);
-    go->transform().setLocalRotation(Transform::FromEuler(glm::vec3(0, yaw, 0)));
-    return go;
-}
-
-Renderer* Look(GameObject* go, Renderer::Shape shape, glm::vec3 scale, const Color& colour) {
-    go->transform().setLocalScale(scale);
-    Renderer* r = go->AddComponent<Renderer>();
-    r->shape = shape;
-    r->material().setColor(colour);
-    return r;
-}
 
 // A part of furniture: a shape with a solid box the size of it.
 GameObject* Solid(Transform* parent, const std::string& name, glm::vec3 local, glm::vec3 size, const Color& colour,
@@ -76,13 +68,6 @@ GameObject* View(Transform* parent, const std::string& name, glm::vec3 local, gl
     cam->AddComponent<Camera>()->depth = 5;
     cam->SetActive(false);
     return cam;
-}
-
-AudioSource* Sound(Transform* parent, const std::string& name, const std::string& clip) {
-    AudioSource* source = GameObject::Create(name, parent)->AddComponent<AudioSource>();
-    source->clip = clip;
-    source->playOnAwake = false;
-    return source;
 }
 
 // A person as the bar shows one: a body and a head, seated height.

@@ -8,6 +8,7 @@
 #include "game/cars/car_settings.h"
 #include "game/cars/car_trigger.h"
 #include "game/frame/skill_data.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_layout.h"
 #include "platform/audio/audio_source.h"
@@ -25,20 +26,8 @@
 
 namespace {
 
-GameObject* Child(GameObject* parent, const std::string& name, glm::vec3 local, float yaw = 0) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().setLocalPosition(local);
-    go->transform().setLocalRotation(Transform::FromEuler(glm::vec3(0, yaw, 0)));
-    return go;
-}
-
-Renderer* Look(GameObject* go, Renderer::Shape shape, glm::vec3 scale, const Color& colour) {
-    go->transform().setLocalScale(scale);
-    Renderer* r = go->AddComponent<Renderer>();
-    r->shape = shape;
-    r->material().setColor(colour);
-    return r;
-}
+using SceneParts::Child;
+using SceneParts::Look;
 
 std::string L(const std::string& key) { return Localization::Get(key); }
 

@@ -11,6 +11,7 @@
 #include "game/player/town_walker.h"
 #include "game/player/travel_manager.h"
 #include "game/player/waypoint_manager.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_layout.h"
 #include "game/trading/town_car_spawner.h"
@@ -37,22 +38,11 @@
 
 namespace {
 
+using SceneParts::Child;
+using SceneParts::Look;
+
 constexpr float kPoleAside = 1.5f;  // metres beside the stop's point, to its right
 constexpr float kWalkerRadius = 0.3f, kWalkerHeight = 1.75f;
-
-Renderer* Look(GameObject* go, Renderer::Shape shape, glm::vec3 scale, const Color& colour) {
-    go->transform().setLocalScale(scale);
-    Renderer* r = go->AddComponent<Renderer>();
-    r->shape = shape;
-    r->material().setColor(colour);
-    return r;
-}
-
-GameObject* Child(GameObject* parent, const std::string& name, glm::vec3 local) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().setLocalPosition(local);
-    return go;
-}
 
 // ---- the bus ----
 

@@ -12,6 +12,7 @@
 #include "game/cars/car_trigger.h"
 #include "game/frame/skill_data.h"
 #include "game/frame/tq_helper.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_layout.h"
 #include "platform/anim/animator.h"
@@ -30,27 +31,11 @@
 
 namespace {
 
-GameObject* Child(GameObject* parent, const std::string& name, glm::vec3 local, float yaw = 0) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().setLocalPosition(local);
-    go->transform().setLocalRotation(Transform::FromEuler(glm::vec3(0, yaw, 0)));
-    return go;
-}
-
-Renderer* Look(GameObject* go, Renderer::Shape shape, glm::vec3 scale, const Color& colour) {
-    go->transform().setLocalScale(scale);
-    Renderer* r = go->AddComponent<Renderer>();
-    r->shape = shape;
-    r->material().setColor(colour);
-    return r;
-}
-
+using SceneParts::Child;
+using SceneParts::Look;
+// The wash and the paint shop hum while they work.
 AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& clip) {
-    AudioSource* source = GameObject::Create(name, &parent->transform())->AddComponent<AudioSource>();
-    source->clip = clip;
-    source->loop = true;
-    source->playOnAwake = false;
-    return source;
+    return SceneParts::Sound(parent, name, clip, true);
 }
 
 Skill* SkillNamed(const std::string& id, const char* what) {

@@ -16,6 +16,7 @@
 #include "game/cars/cars_data.h"
 #include "game/frame/skill_data.h"
 #include "game/scenes/car_damage_diagram.h"
+#include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/trading/car_damage_panel.h"
 #include "game/scenes/town_layout.h"
@@ -37,28 +38,9 @@
 
 namespace {
 
-GameObject* Child(GameObject* parent, const std::string& name, glm::vec3 local, float yaw = 0) {
-    GameObject* go = GameObject::Create(name, &parent->transform());
-    go->transform().setLocalPosition(local);
-    go->transform().setLocalRotation(Transform::FromEuler(glm::vec3(0, yaw, 0)));
-    return go;
-}
-
-Renderer* Look(GameObject* go, Renderer::Shape shape, glm::vec3 scale, const Color& colour) {
-    go->transform().setLocalScale(scale);
-    Renderer* r = go->AddComponent<Renderer>();
-    r->shape = shape;
-    r->material().setColor(colour);
-    return r;
-}
-
-AudioSource* Sound(GameObject* parent, const std::string& name, const std::string& clip, bool loop) {
-    AudioSource* source = GameObject::Create(name, &parent->transform())->AddComponent<AudioSource>();
-    source->clip = clip;
-    source->loop = loop;
-    source->playOnAwake = false;
-    return source;
-}
+using SceneParts::Child;
+using SceneParts::Look;
+using SceneParts::Sound;
 
 // One repair bay at an anchor, open towards the way the anchor faces, with the master standing
 // beside the entrance. The lift carries the car 3 m up; the trigger is tall enough that a car on
