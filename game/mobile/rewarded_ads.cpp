@@ -7,7 +7,6 @@
 #include "platform/core/main_thread_queue.h"
 
 void FullScreenAds::ShowRewardedFormat(AdType type) {
-    AdController* c = ads();
     Slot& slot = slots_[Index(type)];
     InFlight(type) = false;
     AdConstants::IsAdWasShowing = true;
@@ -15,7 +14,6 @@ void FullScreenAds::ShowRewardedFormat(AdType type) {
     rewardShows_[slot.id] = RewardShow{type};
     currentShow_ = slot.id;
     shows[AdController::AdTypeName(type)] += 1;
-    (void)c;
     slot.ad->Show();
 }
 
