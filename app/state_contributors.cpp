@@ -28,6 +28,7 @@
 #include "game/frame/skill_manager.h"
 #include "game/frame/time_manager.h"
 #include "game/mobile/ad_controller.h"
+#include "game/mobile/full_screen_ads.h"
 #include "game/mobile/remote_config.h"
 #include "game/player/player_inventory.h"
 #include "game/trading/car_auction_manager.h"
@@ -190,6 +191,22 @@ void StateSnapshot::addGameContributors() {
                     {"requests", requests},
                     {"lastShowDecision", ads->lastShowDecision},
                     {"remote", remote}};
+    });
+    // The phone build's full-screen ads: which formats hold a loaded ad, how often each was shown,
+    // the rewards paid and cancelled, and whether an ad covers the screen. Null on desktop.
+    Add("fullScreenAds", [] {
+        const FullScreenAds* full = FullScreenAds::Instance;
+        if (!full) return Json(nullptr);
+        Json held = Json::object(), shows = Json::object();
+        for (AdController::AdType t : {AdController::AdType::STATIC, AdController::AdType::INTERSTITIAL,
+                                       AdController::AdType::REWARDED, AdController::AdType::REWARDED_INTERSTITIAL,
+                                       AdController::AdType::OPEN_AD}) {
+            const SandboxAd* ad = full->HeldAd(t);
+            held[AdController::AdTypeName(t)] = ad && ad->loaded();
+        }
+        for (const auto& [type, count] : full->shows) shows[type] = count;
+        return Json{{"held", held}, {"shows", shows}, {"rewardsPaid", full->rewardsPaid},
+                    {"rewardsCancelled", full->rewardsCancelled}, {"onScreen", GameObject::Find("SandboxAd") != nullptr}};
     });
     // The trash on the grounds, and whether the player carries a piece.
     Add("trash", [] {

@@ -17,6 +17,10 @@ struct AdFormatSeams {
     static inline Seam<void(int kind)> ShowBannerAd{"AdFormatSeams::ShowBannerAd"};
     static inline Seam<void(int kind)> HideBannerAd{"AdFormatSeams::HideBannerAd"};
     static inline Seam<void(int kind)> DestroyBannerAd{"AdFormatSeams::DestroyBannerAd"};
+    // The banners' hand-over while the app-open ad is on screen: their views hidden and shown
+    // again with their backdrops, their visible flags kept.
+    static inline Seam<void()> HideBannersAtAppOpen{"AdFormatSeams::HideBannersAtAppOpen"};
+    static inline Seam<void()> ShowBannersAtAppOpen{"AdFormatSeams::ShowBannersAtAppOpen"};
     // The cross-promotion dialog; unset while the game has none.
     static inline Seam<void(bool isRewarded)> ShowCrossPromoDialog{"AdFormatSeams::ShowCrossPromoDialog"};
     // The controller's own listeners of its events.
@@ -34,5 +38,7 @@ struct AdFormatSeams {
         HideBannerAd.Reset();
         DestroyBannerAd.Reset();
         ShowCrossPromoDialog.Reset();
+        HideBannersAtAppOpen.Reset();
+        ShowBannersAtAppOpen.Reset();
     }
 };

@@ -3,6 +3,7 @@
 #include "game/frame/ad_seams.h"
 #include "game/frame/time_seams.h"
 #include "game/mobile/ad_controller.h"
+#include "game/mobile/full_screen_ads.h"
 #include "game/mobile/nq_analysis_manager.h"
 #include "game/mobile/remote_config.h"
 #include "game/trading/car_sell_panel.h"
@@ -48,7 +49,9 @@ void LinkPlatformBuild() {
 void BuildPhoneServices() {
     if (!Application::isMobile()) return;
     // Made again when the entry scene comes back; the copies remove themselves.
-    GameObject::Create("AdController")->AddComponent<AdController>();
+    GameObject* ads = GameObject::Create("AdController");
+    ads->AddComponent<AdController>();
+    ads->AddComponent<FullScreenAds>();
     if (NQAnalysisManager::Instance) return;
     NQAnalysisManager* analytics = GameObject::Create("NQAnalysisManager")->AddComponent<NQAnalysisManager>();
     analytics->analyticsType = NQAnalysisManager::AnalyticsType::SERVICE;

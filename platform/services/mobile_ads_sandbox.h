@@ -46,6 +46,10 @@ public:
         std::string currency = "USD";
         std::string precision = "ESTIMATED";
         std::string adapterClassName = "SandboxAdapter";
+        // Rewarded formats: the reward is earned only when the ad stayed open this long (0: any
+        // close earns it), and reported this long after the close instead of just before it (0).
+        double rewardAfterSeconds = 0;
+        double rewardDelaySeconds = 0;
 
         template <class V>
         void Fields(V& v) {
@@ -57,6 +61,8 @@ public:
             v("currency", currency);
             v("precision", precision);
             v("adapterClassName", adapterClassName);
+            v("rewardAfterSeconds", rewardAfterSeconds);
+            v("rewardDelaySeconds", rewardDelaySeconds);
         }
     };
     struct Settings {

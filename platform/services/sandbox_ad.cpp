@@ -36,7 +36,7 @@ SandboxAd::SandboxAd(std::string format, std::string unitId, Callbacks callbacks
     std::mt19937_64 random(seed);
     const bool filled = hasUnit && std::uniform_real_distribution<double>(0, 1)(random) < unit.fill;
     Later([this, unit, hasUnit, filled] {
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::clamp(unit.latencySeconds, 0.0, 10.0)));
+        if (!Wait(std::clamp(unit.latencySeconds, 0.0, 10.0))) return;
         if (filled) {
             loaded_ = true;
             if (callbacks_.onLoaded) callbacks_.onLoaded();
@@ -47,7 +47,11 @@ SandboxAd::SandboxAd(std::string format, std::string unitId, Callbacks callbacks
 }
 
 SandboxAd::~SandboxAd() {
-    *alive_ = false;
+    {
+        std::lock_guard lock(waitMutex_);
+        *alive_ = false;
+    }
+    wake_.notify_all();
     std::vector<std::thread> workers;
     {
         std::lock_guard lock(mutex_);
@@ -65,6 +69,12 @@ void SandboxAd::Later(std::function<void()> work) {
     });
 }
 
+bool SandboxAd::Wait(double seconds) {
+    std::unique_lock lock(waitMutex_);
+    wake_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !*alive_; });
+    return *alive_;
+}
+
 void SandboxAd::Show() {
     if (!loaded_ || shown_) {
         Later([this] {
@@ -73,6 +83,7 @@ void SandboxAd::Show() {
         return;
     }
     shown_ = true;
+    shownAt_ = std::chrono::steady_clock::now();
     GameObject* canvas = GameObject::Create("SandboxAd");
     canvas->AddComponent<Canvas>()->sortingOrder = 1000;  // above every scene's panels
     GameObject* back = GameObject::Create("adBackground", &canvas->transform());
@@ -112,9 +123,14 @@ void SandboxAd::Close() {
     if (!panel_) return;
     Destroy(panel_);
     panel_ = nullptr;
-    const bool rewarded = format_ == "REWARDED" || format_ == "REWARDED_INTERSTITIAL";
-    Later([this, rewarded] {
-        if (rewarded && callbacks_.onReward) callbacks_.onReward();
+    const MobileAdsSandbox::Unit* unit = MobileAdsSandbox::FindUnit(format_);
+    const double watched = std::chrono::duration<double>(std::chrono::steady_clock::now() - shownAt_).count();
+    const bool rewarded = (format_ == "REWARDED" || format_ == "REWARDED_INTERSTITIAL") &&
+                          watched >= (unit ? unit->rewardAfterSeconds : 0);
+    const double rewardDelay = unit ? std::clamp(unit->rewardDelaySeconds, 0.0, 10.0) : 0;
+    Later([this, rewarded, rewardDelay] {
+        if (rewarded && rewardDelay <= 0 && callbacks_.onReward) callbacks_.onReward();
         if (callbacks_.onClosed) callbacks_.onClosed();
+        if (rewarded && rewardDelay > 0 && Wait(rewardDelay) && callbacks_.onReward) callbacks_.onReward();
     });
 }

@@ -5,9 +5,11 @@
 // thread; the caller hands it to the main thread. Showing and closing are main-thread calls.
 //
 // The ad is owned by its caller: destroying it waits for its workers and removes its panel, and
-// no callback comes after that.
+// no callback comes after that (a load still waiting out its latency is cut short).
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,13 +51,18 @@ public:
 
 private:
     void Later(std::function<void()> work);
+    // Sleeps on a worker; false when the ad was destroyed meanwhile.
+    bool Wait(double seconds);
 
     std::string format_;
     Callbacks callbacks_;
     std::atomic<bool> loaded_{false};
     bool shown_ = false;
     GameObject* panel_ = nullptr;
+    std::chrono::steady_clock::time_point shownAt_;
     std::mutex mutex_;
+    std::mutex waitMutex_;
+    std::condition_variable wake_;
     std::vector<std::thread> workers_;
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/app_focus.h"
 #include "platform/core/log.h"
 #include "platform/input/raw_input.h"
 #include "platform/widgets/ui_pointer.h"
@@ -174,6 +175,8 @@ void SdlInput::Handle(const SDL_Event& e, glm::ivec2 window, bool locked, std::o
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::Notify(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppFocus::Notify(false);
             break;
         default: break;
     }
