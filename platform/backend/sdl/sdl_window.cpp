@@ -378,6 +378,7 @@ void SdlWindow::drawWidgets(glm::ivec2 fb) {
     const glm::vec2 screen(fb);
     if (Cursor::lockState == Cursor::LockMode::Locked) drawer_->DrawCrossHair(list, screen);
     drawer_->Draw(list, screen, Time::realtimeAsDouble());
+    drawer_->DrawImmediate(list);
     ImGui::Render();
 }
 
