@@ -12,6 +12,8 @@
 #include "game/mobile/milestones.h"
 #include "game/mobile/review_prompt.h"
 #include "game/mobile/splash_ad_event_listener.h"
+#include "game/mobile/splash_screens.h"
+#include "platform/core/scene_manager.h"
 #include "phone_layer_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -250,6 +252,44 @@ TEST_F(BannerTest, AStoreThatCannotReviewLeavesTheGameUnchanged) {
     EXPECT_EQ(StoreReviewClient::launches(), 0);
     EXPECT_EQ(InappReviewManager::Instance->flowsLaunched, 0);
     EXPECT_EQ(GameObject::Find("StoreReviewPanel"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BannerTest, TheCloudFacadeKeepsEveryValueItIsGiven) {
+    ICloudPrefs::SetString("USER_NAME", "Deniz");
+    ICloudPrefs::SetInt("LEVEL_PLAYED", 3);
+    ICloudPrefs::SetFloat("VOLUME", 0.5f, true);
+    EXPECT_EQ(ICloudPrefs::GetString("USER_NAME"), "Deniz");
+    EXPECT_EQ(ICloudPrefs::GetInt("LEVEL_PLAYED"), 3);
+    EXPECT_FLOAT_EQ(ICloudPrefs::GetFloat("VOLUME"), 0.5f);
+}
+
+TEST_F(BannerTest, TheSplashAndTheTimedLoaderReachTheNextSceneAndNeverRunPastTheLast) {
+    SceneManager::ClearRegistrations();
+    std::vector<std::string> built;
+    SceneManager::Register(0, "Splash", [&] {
+        built.push_back("Splash");
+        GameObject::Create("splash")->AddComponent<NQSplashScreen>();
+    });
+    SceneManager::Register(1, NQSplashScreen::kNextScene, [&] {
+        built.push_back("AdsTestScene");
+        GameObject::Create("loader")->AddComponent<SceneLoaderScript>()->sceneLoadingTime = 1;
+    });
+    SceneManager::Register(2, "Last", [&] { built.push_back("Last"); });
+    GameObject::Create("PluginCallbacksTest")->AddComponent<PluginCallbacksTest>();
+    SceneManager::LoadScene(0);
+    Engine::Get().RunSeconds(4.5, 0.1);
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 1);
+    Engine::Get().RunSeconds(1.5, 0.1);
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 2);
+    AdController::LoadNextSceneMethod();  // from the last scene: stays
+    Frames(2);
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 2);
+    EXPECT_EQ(built, (std::vector<std::string>{"Splash", "AdsTestScene", "Last"}));
+    SceneManager::ClearRegistrations();
 }
 
 }  // namespace
