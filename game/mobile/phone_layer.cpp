@@ -5,6 +5,7 @@
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/banner_ads.h"
 #include "game/mobile/banner_background.h"
+#include "game/mobile/cross_promo_manager.h"
 #include "game/mobile/milestones.h"
 #include "game/mobile/review_prompt.h"
 #include "game/mobile/splash_ad_event_listener.h"
@@ -59,6 +60,7 @@ void BuildPhoneServices() {
     adObject->AddComponent<BannerBgManager>();
     adObject->AddComponent<BannerAds>();
     adObject->AddComponent<InappReviewManager>();
+    adObject->AddComponent<CrossPromoManager>();
     if (!PluginCallbacksTest::Instance) GameObject::Create("PluginCallbacksTest")->AddComponent<PluginCallbacksTest>();
     if (!GameObject::Find("NQSessionTimeManager")) {
         GameObject* milestones = GameObject::Create("NQSessionTimeManager");

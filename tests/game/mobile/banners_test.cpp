@@ -9,6 +9,7 @@
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/banner_ads.h"
 #include "game/mobile/banner_background.h"
+#include "game/mobile/cross_promo_manager.h"
 #include "game/mobile/milestones.h"
 #include "game/mobile/review_prompt.h"
 #include "game/mobile/splash_ad_event_listener.h"
@@ -290,6 +291,46 @@ TEST_F(BannerTest, TheSplashAndTheTimedLoaderReachTheNextSceneAndNeverRunPastThe
     EXPECT_EQ(SceneManager::activeSceneIndex(), 2);
     EXPECT_EQ(built, (std::vector<std::string>{"Splash", "AdsTestScene", "Last"}));
     SceneManager::ClearRegistrations();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BannerTest, APromotionCardTakesTheUnfilledAdsPlaceInTurnOneAtATime) {
+    auto* promo = GameObject::Create("CrossPromoManager")->AddComponent<CrossPromoManager>();
+    promo->crossPromos = {{"", "", "", "A", "", "com.a.game", ""}, {"", "", "", "B", "", "com.b.game", ""}};
+    CrossPromoManager::seq_CrossPromo = 0;
+    ads->showCrossPromotions = true;
+    ads->canShowAds = false;  // no ad can fill
+    int closed = 0;
+    AdController::staticAdClosedMethod.Add(this, "count", [&] { ++closed; });
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        ads->cur_AdType = AdController::AdType::STATIC;
+        ads->ShowAd(AdController::AdType::STATIC);
+        ads->ShowAd(AdController::AdType::STATIC);  // open already: nothing more
+        ASSERT_NE(promo->CPObbject, nullptr);
+        shown.push_back(promo->CPObbject->transform().Find("txt_Title")->gameObject()->GetComponent<Text>()->text);
+        promo->CPObbject->transform().Find("btn_Cross")->gameObject()->GetComponent<Button>()->onClick.Invoke();
+        EXPECT_EQ(promo->CPObbject, nullptr);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_EQ(closed, 3);
+    promo->crossPromos.clear();  // no card: no dialog, and no division by an empty list
+    ads->ShowAd(AdController::AdType::STATIC);
+    EXPECT_EQ(promo->CPObbject, nullptr);
+}
+
+TEST_F(BannerTest, OnlyAPackageIdOpensAStorePage) {
+    struct Case {
+        const char* id;
+        bool opens;
+    };
+    for (const Case& c : std::vector<Case>{{"com.torvane.carwash", true}, {"com_x.y2", true}, {"", false},
+                                           {"com.x; rm -rf ~", false}, {"../etc", false}, {"a..b", false},
+                                           {"https://evil.example/x", false}})
+        EXPECT_EQ(CrossPromoManager::OpenStorePage(c.id), c.opens) << c.id;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The phone build's banner in the town window: the sandbox banner strip with its coloured
-// backdrop, border and "AD" label at the bottom of the screen, and the five-star rating dialog.
+// backdrop, border and "AD" label at the bottom of the screen, the five-star rating dialog and a
+// promotion card.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,8 @@
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/banner_ads.h"
 #include "game/mobile/banner_background.h"
+#include "game/mobile/cross_promo_manager.h"
+#include "platform/core/engine.h"
 #include "game/mobile/review_prompt.h"
 #include "game/mobile/splash_ad_event_listener.h"
 #include "platform/core/prefs.h"
@@ -81,6 +84,14 @@ TEST_F(WindowPhoneBannerTest, TheBannerAndItsBackdropSitAtTheBottomAndTheRatingD
     EXPECT_GT(Brightness(dialog, w / 2 + 250, h / 2 + 100), 0.85) << "the dialog's panel";
     EXPECT_LT(Brightness(dialog, 40, 40), Brightness(with, 40, 40)) << "the shade over the town";
     Time::setTimeScale(1);
+    FindObjectOfType<NativeAndroidRateDialogListener>()->laterBtnClicked();
+
+    // No ad fills: the game's own promotion card takes its place.
+    GameObject::Create("CrossPromoManager")->AddComponent<CrossPromoManager>()->ShowCrossPromo(false);
+    const ScreenImage promo = Shot(3);
+    Keep(promo, "promotion_card");
+    const Color card = promo.Pixel(w / 2 + 280, h / 2);
+    EXPECT_GT(card.b, card.r + 0.1f) << "the card's blue panel";
 }
 
 }  // namespace
