@@ -102,21 +102,9 @@ void AdController::ShowCrossPromo(bool isRewarded) {
     }
 }
 
-void AdController::ShowBannerAd(BannerAdTypes kind) {
-    if (kind == BannerAdTypes::BANNER) isBannerAvailable = true;
-    else if (kind == BannerAdTypes::ADAPTIVE) isAdaptiveAvailable = true;
-    else isNativeAvailable = true;
-    AdFormatSeams::ShowBannerAd(static_cast<int>(kind));
-}
+// The banner roads (and the kinds' visible flags) are the banner code's own.
+void AdController::ShowBannerAd(BannerAdTypes kind) { AdFormatSeams::ShowBannerAd(static_cast<int>(kind)); }
 
-void AdController::HideBannerAd(BannerAdTypes kind) {
-    if (kind == BannerAdTypes::BANNER) isBannerAvailable = false;
-    else if (kind == BannerAdTypes::ADAPTIVE) isAdaptiveAvailable = false;
-    else isNativeAvailable = false;
-    AdFormatSeams::HideBannerAd(static_cast<int>(kind));
-}
+void AdController::HideBannerAd(BannerAdTypes kind) { AdFormatSeams::HideBannerAd(static_cast<int>(kind)); }
 
-void AdController::DestroyBannerAd(BannerAdTypes kind) {
-    HideBannerAd(kind);
-    AdFormatSeams::DestroyBannerAd(static_cast<int>(kind));
-}
+void AdController::DestroyBannerAd(BannerAdTypes kind) { AdFormatSeams::DestroyBannerAd(static_cast<int>(kind)); }

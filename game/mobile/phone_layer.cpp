@@ -4,6 +4,13 @@
 #include "game/frame/time_seams.h"
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/full_screen_ads.h"
+#include "game/mobile/banner_ads.h"
+#include "game/mobile/banner_background.h"
+#include "game/mobile/cross_promo_manager.h"
+#include "game/mobile/milestones.h"
+#include "game/mobile/review_prompt.h"
+#include "game/mobile/splash_ad_event_listener.h"
+#include "platform/core/engine.h"
 #include "game/mobile/nq_analysis_manager.h"
 #include "game/mobile/remote_config.h"
 #include "game/trading/car_sell_panel.h"
@@ -49,9 +56,19 @@ void LinkPlatformBuild() {
 void BuildPhoneServices() {
     if (!Application::isMobile()) return;
     // Made again when the entry scene comes back; the copies remove themselves.
-    GameObject* ads = GameObject::Create("AdController");
-    ads->AddComponent<AdController>();
-    ads->AddComponent<FullScreenAds>();
+    GameObject* adObject = GameObject::Create("AdController");
+    adObject->AddComponent<AdController>();
+    adObject->AddComponent<FullScreenAds>();
+    adObject->AddComponent<BannerBgManager>();
+    adObject->AddComponent<BannerAds>();
+    adObject->AddComponent<InappReviewManager>();
+    adObject->AddComponent<CrossPromoManager>();
+    if (!PluginCallbacksTest::Instance) GameObject::Create("PluginCallbacksTest")->AddComponent<PluginCallbacksTest>();
+    if (!GameObject::Find("NQSessionTimeManager")) {
+        GameObject* milestones = GameObject::Create("NQSessionTimeManager");
+        DontDestroyOnLoad(milestones);
+        milestones->AddComponent<NQSessionTimeManager>();
+    }
     if (NQAnalysisManager::Instance) return;
     NQAnalysisManager* analytics = GameObject::Create("NQAnalysisManager")->AddComponent<NQAnalysisManager>();
     analytics->analyticsType = NQAnalysisManager::AnalyticsType::SERVICE;

@@ -40,6 +40,12 @@ void SceneManager::ClearRegistrations() { registry().clear(); }
 
 bool SceneManager::IsRegistered(int buildIndex) { return registry().count(buildIndex) != 0; }
 
+int SceneManager::buildIndexByName(const std::string& name) {
+    for (const auto& [index, entry] : registry())
+        if (entry.name == name) return index;
+    return -1;
+}
+
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(registry().size()); }
 
 int SceneManager::activeSceneIndex() { return Engine::Get().activeScene(); }

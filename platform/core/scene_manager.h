@@ -19,6 +19,8 @@ public:
     static void ClearRegistrations();
     static bool IsRegistered(int buildIndex);
     static int sceneCountInBuildSettings();
+    // The build index of the scene registered under `name`, or -1.
+    static int buildIndexByName(const std::string& name);
 
     // Inside a frame the load happens at the end of that frame; outside a frame, at once.
     // An unknown index is logged and refused.

@@ -45,4 +45,6 @@ void Screen::SetAvailableResolutions(std::vector<Resolution> list) {
 void Screen::Reset() {
     state() = ScreenState{};
     fullScreen = true;
+    dpi = 160;
+    safeAreaOverride = {};
 }

@@ -4,6 +4,12 @@
 
 #include <vector>
 
+// A rectangle of the screen in pixels.
+struct ScreenSafeRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const ScreenSafeRect&, const ScreenSafeRect&) = default;
+};
+
 class Screen {
 public:
     struct Resolution {
@@ -22,5 +28,16 @@ public:
 
     // For the window. An empty list restores the headless one.
     static void SetAvailableResolutions(std::vector<Resolution> list);
-    static void Reset();  // headless list, the largest size, full screen
+    static void Reset();  // headless list, the largest size, full screen, 160 dpi, no notch
+
+    // Dots per inch as the device reports them; 160 is the density the phone sizes are given in.
+    static inline float dpi = 160;
+    // The part of the screen no notch or rounded corner covers, in pixels; an empty override means
+    // the whole screen.
+    using SafeRect = ScreenSafeRect;
+    static inline SafeRect safeAreaOverride{};
+    static SafeRect safeArea() {
+        if (safeAreaOverride.width > 0 && safeAreaOverride.height > 0) return safeAreaOverride;
+        return {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+    }
 };

@@ -377,6 +377,9 @@ void SdlWindow::drawWidgets(glm::ivec2 fb) {
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     const glm::vec2 screen(fb);
     if (Cursor::lockState == Cursor::LockMode::Locked) drawer_->DrawCrossHair(list, screen);
+    // The immediate-mode pass goes under the widgets: the ads SDK's own views (banners) are
+    // widgets here and sit on top of the backdrops drawn behind them.
+    drawer_->DrawImmediate(list);
     drawer_->Draw(list, screen, Time::realtimeAsDouble());
     ImGui::Render();
 }

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/widget_drawer.h"
 
+#include "platform/render/immediate_gui.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -347,5 +349,49 @@ void WidgetDrawer::DrawCrossHair(ImDrawList& list, glm::vec2 screen) {
         list.AddLine(ImVec2(c.x + gap, c.y), ImVec2(c.x + gap + arm, c.y), colour, w);
         list.AddLine(ImVec2(c.x, c.y - gap - arm), ImVec2(c.x, c.y - gap), colour, w);
         list.AddLine(ImVec2(c.x, c.y + gap), ImVec2(c.x, c.y + gap + arm), colour, w);
+    }
+}
+
+namespace {
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameRow(const PixelImage& image, int y0, int y1) {
+    for (int x = 0; x < image.width(); ++x)
+        if (!SameColor(image.GetPixel(x, y0), image.GetPixel(x, y1))) return false;
+    return true;
+}
+}  // namespace
+
+void WidgetDrawer::DrawImmediate(ImDrawList& list) {
+    // A pixel image is drawn as runs of one colour, rows that repeat merged into one band: the
+    // backdrops are flat fills with a border, so a few rects draw them without a texture upload.
+    for (const ImmediateGui::ImageCall& call : ImmediateGui::images()) {
+        const PixelImage& image = *call.image;
+        if (image.width() <= 0 || image.height() <= 0) continue;
+        const float sx = call.rect.width / image.width(), sy = call.rect.height / image.height();
+        int y = 0;
+        while (y < image.height()) {
+            int end = y + 1;
+            while (end < image.height() && SameRow(image, y, end)) ++end;
+            int x = 0;
+            while (x < image.width()) {
+                const Color c = image.GetPixel(x, y);
+                int run = x + 1;
+                while (run < image.width() && SameColor(image.GetPixel(run, y), c)) ++run;
+                if (c.a > 0)
+                    list.AddRectFilled(ImVec2(call.rect.x + x * sx, call.rect.y + y * sy),
+                                       ImVec2(call.rect.x + run * sx, call.rect.y + end * sy), col(c));
+                x = run;
+            }
+            y = end;
+        }
+    }
+    for (const ImmediateGui::LabelCall& call : ImmediateGui::labels()) {
+        fonts_.Need(std::string_view(call.text));
+        const float size = static_cast<float>(std::max(1, call.fontSize));
+        ImFont* font = fonts_.Pick(size, call.bold);
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, call.text.c_str());
+        const float x = call.rect.x + (call.rect.width - extent.x) * 0.5f;
+        const float y = call.rect.y + (call.rect.height - extent.y) * 0.5f;
+        list.AddText(font, size, ImVec2(x, y), col(call.color), call.text.c_str());
     }
 }

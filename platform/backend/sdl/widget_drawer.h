@@ -20,6 +20,8 @@ public:
     // `screen` in drawable pixels; `seconds` drives the caret's blink.
     void Draw(ImDrawList& list, glm::vec2 screen, double seconds);
     void DrawCrossHair(ImDrawList& list, glm::vec2 screen);
+    // The immediate-mode pass's images and labels of this frame (drawn before the widgets).
+    void DrawImmediate(ImDrawList& list);
     // A Text's markup laid out in a rect (y down, ImGui's space) and drawn; `scale` is pixels per
     // canvas unit (font sizes are in canvas units).
     void DrawText(ImDrawList& list, const Text& text, glm::vec2 topLeft, glm::vec2 size, float alpha, float scale);
