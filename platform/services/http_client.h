@@ -6,13 +6,12 @@
 // Only well-formed http(s) addresses are posted to. A post counts as sent only when the server
 // answered with a 2xx status; no answer, a time-out or any other status is a failure.
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/services/background_request.h"
 
 struct HttpResult {
     bool sent = false;  // a 2xx answer came back
@@ -43,18 +42,9 @@ public:
     using Callback = std::function<void(const HttpResult&)>;
 
     HttpPost(std::string url, HttpClient::Fields fields, double timeoutSeconds, Callback onDone);
-    ~HttpPost();
-    HttpPost(const HttpPost&) = delete;
-    HttpPost& operator=(const HttpPost&) = delete;
 
-    bool finished() const { return state_->finished.load(); }  // the worker is done
+    bool finished() const { return request_.finished(); }  // the worker is done
 
 private:
-    struct State {
-        std::atomic<bool> finished{false};
-        bool cancelled = false;  // main thread only
-        Callback onDone;
-    };
-    std::shared_ptr<State> state_;
-    std::thread worker_;
+    BackgroundRequest<HttpResult> request_;
 };

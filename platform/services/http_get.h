@@ -6,12 +6,11 @@
 // Only well-formed http(s) addresses are asked. A request counts as answered only when the server
 // sent a 2xx status; no answer, a time-out or any other status is a failure.
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
+
+#include "platform/services/background_request.h"
 
 struct HttpGetResult {
     bool ok = false;    // a 2xx answer came back
@@ -35,18 +34,9 @@ public:
     using Callback = std::function<void(const HttpGetResult&)>;
 
     HttpGet(std::string url, double timeoutSeconds, Callback onDone, std::size_t maxBytes = 1 << 20);
-    ~HttpGet();
-    HttpGet(const HttpGet&) = delete;
-    HttpGet& operator=(const HttpGet&) = delete;
 
-    bool finished() const { return state_->finished.load(); }  // the worker is done
+    bool finished() const { return request_.finished(); }  // the worker is done
 
 private:
-    struct State {
-        std::atomic<bool> finished{false};
-        bool cancelled = false;  // main thread only
-        Callback onDone;
-    };
-    std::shared_ptr<State> state_;
-    std::thread worker_;
+    BackgroundRequest<HttpGetResult> request_;
 };
