@@ -13,6 +13,7 @@
 #include "game/scenes/car_template.h"
 #include "game/scenes/game_scenes.h"
 #include "game/trading/car_buying_area.h"
+#include "game/trading/customer.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/vehicle_links.h"
 #include "game/store/store_links.h"
@@ -58,6 +59,7 @@ bool BootGame() {
     LinkVehiclesToGame();
     LinkCarDriving();
     CarBuyingArea::LinkToCars();
+    Customer::LinkToCars();
     LinkStoreToGame();
     LinkRustToHammer();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
