@@ -14,6 +14,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/trading/car_buying_area.h"
 #include "game/trading/customer.h"
+#include "game/trading/tablet_panel.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/vehicle_links.h"
 #include "game/store/store_links.h"
@@ -60,6 +61,7 @@ bool BootGame() {
     LinkCarDriving();
     CarBuyingArea::LinkToCars();
     Customer::LinkToCars();
+    TabletPanel::LinkToOpeners();
     LinkStoreToGame();
     LinkRustToHammer();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);
