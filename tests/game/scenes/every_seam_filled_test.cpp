@@ -4,6 +4,7 @@
 // the town must have one.
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,11 +56,14 @@ bool UnderWayLine(const std::string& line) {
 // leave them unset because it never calls them, which AdLayerIsPhoneOnly shows.
 bool AdLayerOnly(const std::string& name) { return name.rfind("AdFormatSeams::", 0) == 0; }
 
-// The source files of game/ and app/ (the tree beside the content folder).
-std::vector<std::filesystem::path> GameSources() {
+// The source files of game/ and app/ (and platform/ when asked), from the tree beside the
+// content folder.
+std::vector<std::filesystem::path> GameSources(bool withPlatform = false) {
     const std::filesystem::path root = Application::contentPath().parent_path();
     std::vector<std::filesystem::path> out;
-    for (const char* dir : {"game", "app"})
+    std::vector<const char*> dirs = {"game", "app"};
+    if (withPlatform) dirs.push_back("platform");
+    for (const char* dir : dirs)
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir))
             if (entry.is_regular_file() && (entry.path().extension() == ".cpp" || entry.path().extension() == ".h"))
                 out.push_back(std::filesystem::relative(entry.path(), root));
@@ -218,7 +222,22 @@ TEST_P(EverySeamFilledTest, NoSeamOrTownHookIsLeftUnset) {
         for (const std::string& s : v) out += "\n  " + s;
         return out;
     };
+    // Every seam declared in the sources is in the program, so the list above misses none.
+    std::vector<std::string> notListed;
+    const std::regex declared(R"re(Seam<[^;{]*>\s*[A-Za-z_]+\s*\{\s*"([^"]+)")re");
+    for (const std::filesystem::path& file : GameSources(/*withPlatform=*/true)) {
+        if (file.filename() == "seam.h") continue;
+        const std::optional<std::string> text = Files::ReadAll(Application::contentPath().parent_path() / file);
+        if (!text) continue;
+        for (auto it = std::sregex_iterator(text->begin(), text->end(), declared); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            const std::vector<const AnySeam*> all = AnySeam::All();
+            if (std::none_of(all.begin(), all.end(), [&](const AnySeam* s) { return name == s->name(); }))
+                notListed.push_back(name + " (" + file.generic_string() + ")");
+        }
+    }
     EXPECT_GT(AnySeam::All().size(), 50u) << "the game's seams are listed";
+    EXPECT_TRUE(notListed.empty()) << "declared but not in the program:" << lines(notListed);
     EXPECT_TRUE(unset.empty()) << "unset in the " << GetParam() << " build:" << lines(unset);
     EXPECT_TRUE(skipped.empty()) << "skipped calls in the " << GetParam() << " build:" << lines(skipped);
 }
