@@ -30,7 +30,8 @@ class GameObject;
 class Text;
 class Transform;
 
-// Stand-ins for the neighbours of the office that do not exist yet. Tests reset them.
+// Calls of the office into its neighbours (customers, sign, tow lot, trash, staff, the race
+// hand-over), which fill them. Tests reset them.
 struct OfficeSeams {
     // The customer manager: the sellable state of the car whose visit comes first and that visit's
     // time, or null (and the time to be left as it was) when no car on sale has a visit.

@@ -1,6 +1,6 @@
 #pragma once
-// Calls from the service areas into pieces that are not built yet. Each arrives with its own
-// code, which fills the seam; until then the areas do without, and say so once in the log.
+// Calls from the service areas into the car's damage manager and the damage map, which fill them;
+// unset, the areas do without and say so once in the log.
 //
 // The car's damage manager: while unset, the repair works on the car's record as the damage
 // manager would (damage points, damaged parts) and only the parts' damaged look is not redrawn.

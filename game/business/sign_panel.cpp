@@ -8,6 +8,7 @@
 #include "game/frame/tq_helper.h"
 #include "platform/core/localization.h"
 #include "platform/core/utf8.h"
+#include "platform/widgets/color_picker.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
@@ -23,9 +24,20 @@ void SignPanel::OnEnable() {
     if (InputField* f = colorField.get()) f->text = o->letterColorHEX;
     if (Text* t = infoText.get()) t->text.clear();
     o->StartSignEdit();
+    if (ColorPicker* picker = colorPicker.get()) {
+        picker->setColor(TQHelper::GetColorByHex(o->letterColorHEX), /*notify=*/false);
+        pickerListener_ = picker->onColorChanged.AddListener([this](Color c) {
+            if (InputField* f = colorField.get()) f->text = TQHelper::GetHexByColor(c);
+            Tell("");
+            ChangeColor(c);
+        });
+    }
 }
 
 void SignPanel::OnDisable() {
+    if (ColorPicker* picker = colorPicker.get(); picker && pickerListener_)
+        picker->onColorChanged.RemoveListener(pickerListener_);
+    pickerListener_ = 0;
     if (Office* o = office.get()) o->RestoreSign();
 }
 
@@ -66,7 +78,9 @@ void SignPanel::ChangeColorHex(const std::string& hex) {
         return;
     }
     Tell("");
-    ChangeColor(TQHelper::GetColorByHex(hex));
+    const Color color = TQHelper::GetColorByHex(hex);
+    if (ColorPicker* picker = colorPicker.get()) picker->setColor(color, /*notify=*/false);
+    ChangeColor(color);
 }
 
 void SignPanel::ClickUpdateButton() {

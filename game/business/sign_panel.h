@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
+class ColorPicker;
 class InputField;
 class Office;
 class Slider;
@@ -22,7 +23,8 @@ public:
     Ref<Slider> sizeSlider;
     Ref<Slider> spaceSlider;
     Ref<InputField> nameField;
-    // The colour as RRGGBB: the stand-in for a colour picker.
+    // The letters' colour, picked or typed as RRGGBB; each follows the other.
+    Ref<ColorPicker> colorPicker;
     Ref<InputField> colorField;
     Ref<Text> infoText;  // why an entry or the payment was refused
 
@@ -40,4 +42,6 @@ protected:
 
 private:
     void Tell(const std::string& key);
+
+    int pickerListener_ = 0;
 };

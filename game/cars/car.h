@@ -46,7 +46,7 @@ public:
     // Damage points at which a car breaks down.
     static constexpr float kBreakdownDamage = 70;
 
-    // The part managers of one car. Those not built yet stay null and are skipped.
+    // The part managers of one car; one not made (a bare car in a test) stays null and is skipped.
     class CarPartsClass {
     public:
         Car* car = nullptr;
@@ -72,7 +72,7 @@ public:
     const CarData* backUpCarData = nullptr;
 
     CarStates carStates;
-    // Part managers of the damage, dirt, paint and tuning code that comes later: null until then.
+    // Part managers of the damage, dirt, paint and tuning, made by the car's part-manager seams.
     CarParts* parts = nullptr;
     CarPaintManager* carPaint = nullptr;
     CarDirtManager* carDirt = nullptr;

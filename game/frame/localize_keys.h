@@ -15,10 +15,10 @@
 class SkillData;
 struct Dialogues;
 
-// The drag race's scene data re-reads its texts through this once the drag race exists; until
-// then Localize logs, once, that there is nothing to re-read.
+// The drag race's scene data re-reads its texts through this; unset, Localize logs once that
+// there is nothing to re-read.
 struct LocalizeKeysSeams {
-    static inline Seam<void()> LocalizeDragRaceMap{"LocalizeKeysSeams::LocalizeDragRaceMap (no drag race yet)"};
+    static inline Seam<void()> LocalizeDragRaceMap{"LocalizeKeysSeams::LocalizeDragRaceMap"};
 
     static void Reset() { LocalizeDragRaceMap.Reset(); }
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Calls from the clock and the skills into parts of the game that are not built yet: the input
-// modes, analytics, remote settings, the tutorial and the office's employee. Each arrives with its
-// own code, which fills the seam; until then a call logs once and the caller goes on without it.
+// Calls from the clock and the skills into other parts of the game: the input modes, analytics,
+// remote settings, the tutorial and the office's employee. Each part fills its seam; an unset one
+// logs once and the caller goes on without it.
 
 #include <string>
 

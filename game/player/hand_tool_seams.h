@@ -1,6 +1,6 @@
 #pragma once
-// Calls of the hand tools into the pieces they work on that are not built yet: a car's dirt and
-// the rust of wrecks. Unset, each logs once and finds nothing.
+// Calls of the hand tools into what they work on: a car's dirt and the rust of wrecks, filled at
+// start-up. Unset, each logs once and finds nothing.
 
 #include <optional>
 

@@ -21,8 +21,8 @@ class Computer;
 class PlayerInventory;
 class UI_Manager;
 
-// Calls into the inventory's tablet and the office computer, which are not built yet. Their code
-// fills these; until then the escape key goes straight to the interface manager.
+// Calls into the inventory's tablet and the office computer, which fill them; unset, the escape
+// key goes straight to the interface manager.
 struct InputSeams {
     // The inventory holds the tablet (its current item is the tablet).
     static inline Seam<bool(::PlayerInventory*)> HoldsTablet{"InputSeams::HoldsTablet"};

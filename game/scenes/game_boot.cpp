@@ -13,6 +13,8 @@
 #include "game/scenes/car_template.h"
 #include "game/scenes/game_scenes.h"
 #include "game/trading/car_buying_area.h"
+#include "game/trading/customer.h"
+#include "game/trading/tablet_panel.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/vehicle_links.h"
 #include "game/store/store_links.h"
@@ -58,6 +60,8 @@ bool BootGame() {
     LinkVehiclesToGame();
     LinkCarDriving();
     CarBuyingArea::LinkToCars();
+    Customer::LinkToCars();
+    TabletPanel::LinkToOpeners();
     LinkStoreToGame();
     LinkRustToHammer();
     SceneManager::Register(kEntryScene, "GameEntry", BuildEntryScene);

@@ -11,6 +11,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/tablet_pages.h"
+#include "game/trading/tablet_panel.h"
 #include "game/trading/new_photo_capturer.h"
 #include "platform/audio/audio_source.h"
 #include "game/trading/tablet.h"
@@ -100,7 +101,11 @@ void BuildTabletScreen(Tablet* tablet) {
     const char* pages[] = {"HomePage", "PostPage", "FeedbackPage", "CarSaleSite", "TaxPage", "WebPage"};
     const char* tabs[] = {"Home", "Post", "Feedback", "Cars", "Taxes", "Web"};
     constexpr int kPages = 6;
-    for (const char* name : pages) opener->panels.push_back(SceneWidgets::MakePanel(sc, name, {0, -50}, {1400, 760}));
+    for (const char* name : pages) {
+        GameObject* page = SceneWidgets::MakePanel(sc, name, {0, -50}, {1400, 760});
+        page->AddComponent<TabletPanel>();
+        opener->panels.push_back(page);
+    }
     for (int i = 0; i < kPages; ++i) {
         SceneWidgets::MakeButton(sc, std::string("tab") + std::to_string(i), tabs[i], {-630.0f + 210 * i, 400}, {200, 50},
                                  [opener, i] { opener->OpenPanel(i); });

@@ -32,6 +32,7 @@
 #include "platform/core/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/color_picker.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/layout_group.h"
 #include "platform/widgets/pointer_events.h"
@@ -301,7 +302,7 @@ void BuildOfficeScreen(Transform* main) {
     }
     upgrades->SetActive(false);
 
-    GameObject* signPage = SceneWidgets::MakePanel(s, "SignPanel", glm::vec2(0), glm::vec2(1000, 600));
+    GameObject* signPage = SceneWidgets::MakePanel(s, "SignPanel", glm::vec2(0), glm::vec2(1400, 600));
     SignPanel* sign = signPage->AddComponent<SignPanel>();
     const Ref<SignPanel> signHandle(sign);
     Transform* p = &signPage->transform();
@@ -333,6 +334,7 @@ void BuildOfficeScreen(Transform* main) {
     sign->colorField->onEndEdit.AddListener([signHandle](const std::string& v) {
         if (signHandle) signHandle->ChangeColorHex(v);
     });
+    sign->colorPicker = Add<ColorPicker>(p, "colorPicker", glm::vec2(530, 30), glm::vec2(320, 320));
     SceneWidgets::MakeButton(p, "ClickUpdateButton", L("sign_pay"), glm::vec2(0, -190), kButton,
                              Call(signHandle, &SignPanel::ClickUpdateButton));
     sign->infoText = SceneWidgets::MakeText(p, "infoText", "", glm::vec2(0, -250), glm::vec2(900, 40), 20);

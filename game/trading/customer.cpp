@@ -51,11 +51,15 @@ bool CanWalk(const NavMeshAgent* agent) {
 }
 }  // namespace
 
-void Customer::Awake() {
+void Customer::LinkToCars() {
     // The sellable state sends its waiting customers home through this when its car leaves sale.
     CarSeams::freeCustomer = [](Customer* customer) {
         if (customer) customer->OnFree();
     };
+}
+
+void Customer::Awake() {
+    LinkToCars();
     if (!nav) nav = GetComponent<NavMeshAgent>();
     if (!anim) anim = GetComponent<Animator>();
 }

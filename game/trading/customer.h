@@ -32,6 +32,10 @@ public:
     using State = Customer_State;
     using CustomerData = CustomerManager_CustomerData;
 
+    // Fills the sellable state's way of sending its waiting customers home (at start-up, and
+    // again by every customer so that a bare scene has it too).
+    static void LinkToCars();
+
     bool isInteractable = false;  // only while standing at the car
     InteractID interactID = InteractID::Talk;
     MainState mainState = MainState::None;

@@ -48,5 +48,6 @@ void PanelOpener::OpenPanel(int id) {
     currentPanel = page;
     if (!page) return;
     lastID = id;
+    if (page->activeSelf() && PanelOpenerSeams::reopenTabletPage) PanelOpenerSeams::reopenTabletPage(*page);
     page->SetActive(true);
 }

@@ -10,25 +10,29 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/seam.h"
 
 class GameObject;
 
-// Calls into pieces that are not built yet (the tablet's pages, the computer, the inventory).
+// Calls into the tablet's pages, the computer and the inventory, which fill them.
 struct PanelOpenerSeams {
     // Closes `page` through its tablet page (TabletPanel.Close); false when it is not one.
-    static inline std::function<bool(GameObject& page)> closeTabletPage;
+    static inline Seam<bool(GameObject& page)> closeTabletPage{"PanelOpenerSeams::closeTabletPage"};
+    // A tablet page still on its way out is shown again (TabletPanel.Open).
+    static inline Seam<void(GameObject& page)> reopenTabletPage{"PanelOpenerSeams::reopenTabletPage"};
     // The computer is in use (EventManager.Computer, isWorking).
-    static inline std::function<bool()> computerInUse;
+    static inline Seam<bool()> computerInUse{"PanelOpenerSeams::computerInUse"};
     // Computer.DirectCloseItem.
-    static inline std::function<void()> computerCloseItem;
+    static inline Seam<void()> computerCloseItem{"PanelOpenerSeams::computerCloseItem"};
     // PlayerInventory.Input_DropItem.
-    static inline std::function<void()> dropHeldItem;
+    static inline Seam<void()> dropHeldItem{"PanelOpenerSeams::dropHeldItem"};
 
     static void Reset() {
-        closeTabletPage = nullptr;
-        computerInUse = nullptr;
-        computerCloseItem = nullptr;
-        dropHeldItem = nullptr;
+        closeTabletPage.Reset();
+        reopenTabletPage.Reset();
+        computerInUse.Reset();
+        computerCloseItem.Reset();
+        dropHeldItem.Reset();
     }
 };
 

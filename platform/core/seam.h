@@ -10,7 +10,8 @@
 //   if (InputSeams::HoldsTablet(inventory)) ...                // callers just call it
 //
 // A seam may start filled with a working rule that a later piece replaces; Reset() puts it back
-// to how it started and lets it log again (tests). Main thread only.
+// to how it started and lets it log again (tests). Every seam is listed in AnySeam::All()
+// (platform/core/seam_registry.h), so a check can find those no piece has filled. Main thread only.
 
 #include <cstddef>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/seam_registry.h"
 
 template <class Signature>
 class Seam;
@@ -27,18 +29,18 @@ class Seam;
 struct SeamStartsWith {};
 
 template <class R, class... Args>
-class Seam<R(Args...)> {
+class Seam<R(Args...)> final : public AnySeam {
 public:
     using Function = std::function<R(Args...)>;
 
-    explicit Seam(const char* name) : name_(name) {}
+    explicit Seam(const char* name) : AnySeam(name) {}
     // The answer of an unset seam.
     template <class D = R>
         requires(!std::is_void_v<D>)
-    Seam(const char* name, std::type_identity_t<D> fallback) : name_(name), fallback_(std::move(fallback)) {}
+    Seam(const char* name, std::type_identity_t<D> fallback) : AnySeam(name), fallback_(std::move(fallback)) {}
     // Starts filled with a working rule: Seam<...> x{"Name", SeamStartsWith{}, &Rule}.
     Seam(const char* name, SeamStartsWith, Function initial)
-        : name_(name), initial_(initial), fn_(std::move(initial)) {}
+        : AnySeam(name), initial_(initial), fn_(std::move(initial)) {}
 
     Seam(const Seam&) = delete;
     Seam& operator=(const Seam&) = delete;
@@ -56,14 +58,13 @@ public:
         if (fn_) return fn_(std::forward<Args>(args)...);
         if (!told_) {
             told_ = true;
-            Log::Warning(std::string("Seam ") + name_ + " is not filled yet; the call is skipped");
+            Log::Warning(std::string("Seam ") + name() + " is not filled yet; the call is skipped");
         }
         if constexpr (!std::is_void_v<R>) return fallback_;
     }
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
-    bool isSet() const { return static_cast<bool>(fn_); }
-    const char* name() const { return name_; }
+    bool isSet() const override { return static_cast<bool>(fn_); }
 
     // Back to how the seam started (unset, or its initial rule); the next unset call logs again.
     void Reset() {
@@ -75,7 +76,6 @@ private:
     struct NoValue {};
     using Fallback = std::conditional_t<std::is_void_v<R>, NoValue, R>;
 
-    const char* name_;
     Fallback fallback_{};
     Function initial_;
     Function fn_;

@@ -19,6 +19,7 @@
 #include "platform/render/renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
+#include "platform/widgets/color_picker.h"
 #include "platform/widgets/ui_query.h"
 #include "platform/widgets/widget.h"
 
@@ -160,6 +161,36 @@ TEST_F(OfficeFrontTest, TheSignIsPreviewedPaidForRestoredAndLitAtNight) {
     OfficeSeams::signLook(false);
     EXPECT_EQ(letter->material().GetColor(OfficeSign::kEmissive), Color::black());
     for (const Ref<Light>& light : sign->lights) EXPECT_FALSE(light->enabled());
+}
+
+TEST_F(OfficeFrontTest, TheSignsColourIsPickedOrTypedAndEachFollowsTheOther) {
+    office->letterColorHEX = "FF0000";
+    ShowPage("SignPanel");
+    ColorPicker* picker = UIQuery::Find(Page("SignPanel/colorPicker"))->GetComponent<ColorPicker>();
+    InputField* field = UIQuery::Find(Page("SignPanel/colorField"))->GetComponent<InputField>();
+    ASSERT_TRUE(picker && field);
+    EXPECT_EQ(TQHelper::GetHexByColor(picker->color()), "FF0000") << "starts at the committed colour";
+    EXPECT_FALSE(office->readyToPay) << "showing the page is no edit";
+
+    picker->setColor(Color(0, 0, 1, 1));  // as the pointer picks it
+    EXPECT_EQ(office->tempColor, "0000FF");
+    EXPECT_EQ(field->text, "0000FF");
+    EXPECT_TRUE(office->readyToPay);
+
+    ASSERT_TRUE(UIQuery::Type(Page("SignPanel/colorField"), "00FF00"));
+    EXPECT_EQ(office->tempColor, "00FF00");
+    EXPECT_EQ(TQHelper::GetHexByColor(picker->color()), "00FF00");
+    ASSERT_TRUE(UIQuery::Type(Page("SignPanel/colorField"), "green"));
+    EXPECT_EQ(office->tempColor, "00FF00") << "a text that is no colour changes nothing";
+    EXPECT_EQ(TQHelper::GetHexByColor(picker->color()), "00FF00");
+
+    CashManager::cash->cash = 100;
+    ASSERT_TRUE(UIQuery::Click(Page("SignPanel/ClickUpdateButton")));
+    EXPECT_EQ(office->letterColorHEX, "00FF00");
+    ShowPage("SignPanel", false);
+    picker->setColor(Color(1, 1, 1, 1));  // a hidden page no longer listens
+    EXPECT_EQ(office->letterColorHEX, "00FF00");
+    EXPECT_FALSE(office->readyToPay);
 }
 
 TEST_F(OfficeFrontTest, ASlidingDoorMovesBetweenItsTwoPlaces) {

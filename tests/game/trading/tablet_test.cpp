@@ -18,6 +18,7 @@
 #include "game/trading/photo_album.h"
 #include "game/trading/tablet.h"
 #include "game/trading/tablet_car_slot.h"
+#include "game/trading/tablet_panel.h"
 #include "game/trading/tablet_photo_slot.h"
 #include "game/trading/tablet_post_panel.h"
 #include "game/ui/panel_opener.h"
@@ -93,6 +94,42 @@ TEST_F(TabletTest, ASalePostPutsTheCarOnSaleOnlyInTheGarage) {
     ASSERT_TRUE(UIQuery::Click(P("removePostBttn")));
     EXPECT_FALSE(car->carStates.isSelling);
     EXPECT_FLOAT_EQ(car->carData.sellPrice, 0);
+}
+
+TEST_F(TabletTest, PagesGrowInAndALeavingPageShrinksAwayWithoutTakingClicks) {
+    TabletPanel::LinkToOpeners();
+    GameObject* home = UIQuery::Find(kHome);
+    GameObject* site = UIQuery::Find(kSite);
+    ASSERT_TRUE(home && site);
+    const std::vector<GameObject*> buttons = UIQuery::FindAllByName("carSaleSiteButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    GameObject* toSite = buttons[0];
+    Frames(30);
+    EXPECT_FLOAT_EQ(home->transform().localScale().x, 1.0f) << "grown in";
+
+    OpenPage(3);
+    EXPECT_TRUE(UIQuery::IsShown(site)) << "usable in the frame it is shown";
+    EXPECT_FLOAT_EQ(site->transform().localScale().x, 0.0f);
+    EXPECT_TRUE(home->activeSelf()) << "on its way out";
+    std::string why;
+    EXPECT_FALSE(UIQuery::CanPress(toSite, &why));
+    EXPECT_EQ(why, "not interactable");
+    Frames(30);
+    EXPECT_FALSE(home->activeSelf());
+    EXPECT_FLOAT_EQ(site->transform().localScale().x, 1.0f);
+
+    // Back to a page still leaving: it comes back and stays.
+    OpenPage(0);
+    Frames(5);
+    OpenPage(3);
+    Frames(5);
+    OpenPage(0);
+    Frames(40);
+    EXPECT_TRUE(home->activeSelf());
+    EXPECT_TRUE(UIQuery::CanPress(toSite));
+    EXPECT_FLOAT_EQ(home->transform().localScale().x, 1.0f);
+    EXPECT_FALSE(site->activeSelf());
+    PanelOpenerSeams::Reset();
 }
 
 TEST(TabletPriceTest, PricesAreReadTheSameEverywhere) {

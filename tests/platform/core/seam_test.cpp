@@ -1,4 +1,5 @@
 #include "platform/core/seam.h"
+#include "platform/vehicle/dvk_light.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,30 @@ TEST_F(SeamTest, FilledItCallsTheProviderWithTheArgumentsAndLogsNothing) {
     rule.Reset();
     EXPECT_EQ(rule(4), 8);
     EXPECT_TRUE(Log::Entries().empty());
+}
+
+TEST_F(SeamTest, EverySeamIsListedWhileItLivesWithWhetherItIsSet) {
+    auto listed = [](const std::string& name) -> const AnySeam* {
+        for (const AnySeam* seam : AnySeam::All())
+            if (name == seam->name()) return seam;
+        return nullptr;
+    };
+    {
+        Seam<void()> open{"Test::listedOpen"};
+        Seam<int(int)> rule{"Test::listedRule", SeamStartsWith{}, &Twice};
+        ASSERT_NE(listed("Test::listedOpen"), nullptr);
+        ASSERT_NE(listed("Test::listedRule"), nullptr);
+        EXPECT_FALSE(listed("Test::listedOpen")->isSet());
+        EXPECT_TRUE(listed("Test::listedRule")->isSet());
+        open = [] {};
+        rule = nullptr;
+        EXPECT_TRUE(listed("Test::listedOpen")->isSet());
+        EXPECT_FALSE(listed("Test::listedRule")->isSet());
+    }
+    EXPECT_EQ(listed("Test::listedOpen"), nullptr);
+    EXPECT_EQ(listed("Test::listedRule"), nullptr);
+    // The game's own seams, made before main, are listed too.
+    EXPECT_NE(listed("DVK_Light::lampLookup"), nullptr);
 }
 
 }  // namespace
