@@ -15,6 +15,6 @@ void StateSnapshot::addTutorialContributors() {
                     {"step", step ? Json(std::string(TutorialIDName(step->id))) : Json(nullptr)},
                     {"count", step ? Json(step->currentCount) : Json(nullptr)},
                     {"total", step ? Json(step->totalCount) : Json(nullptr)},
-                    {"done", !t->isTutorial && t->tutorialIndex >= static_cast<int>(t->tutorials.size())}};
+                    {"done", !t->isTutorial}};
     });
 }
