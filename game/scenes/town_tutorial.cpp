@@ -93,7 +93,7 @@ PanelParts BuildStepPanel(const TutorialDesign& design) {
         return parts;
     }
     parts.panel = SceneWidgets::MakePanel(&hud->transform(), "tutorialPanel", glm::vec2(0), kFullScreen);
-    GameObject* step = SceneWidgets::MakePanel(&parts.panel->transform(), "stepPanel", glm::vec2(-700, 250), glm::vec2(480, 220));
+    GameObject* step = SceneWidgets::MakePanel(&parts.panel->transform(), "stepPanel", glm::vec2(-700, -20), glm::vec2(480, 220));
     Image* back = step->AddComponent<Image>();
     back->color = Color(0.05f, 0.08f, 0.12f, 0.75f);
     back->raycastTarget = false;
