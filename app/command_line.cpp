@@ -29,6 +29,8 @@ std::string UsageText() {
            "  --platform NAME   play the phone build (ads, analytics, remote settings, touch\n"
            "                    controls) or the desktop build (the store); default: desktop,\n"
            "                    or as <content>/services/platform.json says\n"
+           "  --skip-tutorial   (developers) a new game starts with the tutorial done and the day\n"
+           "                    running\n"
            "  --help            show this text\n"
            "\nscript commands (one a line; '#' starts a comment; docs/SCRIPTS.md has more):\n" +
            ScriptDriver::CommandHelp() +
@@ -49,6 +51,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (a == "--headless") {
             r.options.headless = true;
+        } else if (a == "--skip-tutorial") {
+            r.options.skipTutorial = true;
         } else if (a == "--help" || a == "-h") {
             r.options.help = true;
         } else if (a == "--data-dir") {

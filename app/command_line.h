@@ -10,6 +10,7 @@
 struct AppOptions {
     bool headless = false;
     bool help = false;
+    bool skipTutorial = false;  // a new game starts with the tutorial done (developers, tests)
     std::optional<std::string> dataDir;
     std::optional<uint64_t> seed;
     std::optional<long long> frames;  // stop after this many frames

@@ -10,6 +10,7 @@
 #include <signal.h>
 
 #include "app/script_driver.h"
+#include "game/player/tutorial_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/sdl_audio_backend.h"
 #include "platform/backend/sdl/sdl_window.h"
@@ -264,6 +265,7 @@ int RunGame(const AppOptions& options) {
     }
 
     Random::InitState(options.seed.value_or(1));
+    TutorialManager::skipTutorial = options.skipTutorial;
     Prefs::Load();
     int exitCode = 0;
     if (!BootGame()) {

@@ -20,6 +20,7 @@ void StateSnapshot::ensureGameContributors() {
     added = true;
     addGameContributors();
     addTownLifeContributors();
+    addTutorialContributors();
     addStoreContributors();
 }
 

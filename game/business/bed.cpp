@@ -1,11 +1,12 @@
 #include "game/business/bed.h"
 
 #include "game/frame/event_manager.h"
+#include "game/player/tutorial_id.h"
 #include "game/frame/time_manager.h"
 #include "platform/core/log.h"
 
 namespace {
-constexpr auto kTutorialSleep = static_cast<TutorialManager_TutorialID>(9);
+constexpr auto kTutorialSleep = TutorialManager_TutorialID::Sleep;
 }
 
 void Bed::Start() {

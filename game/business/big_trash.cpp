@@ -1,6 +1,7 @@
 #include "game/business/big_trash.h"
 
 #include "game/frame/event_manager.h"
+#include "game/player/tutorial_id.h"
 #include "game/frame/exp_data.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -8,7 +9,7 @@
 #include "platform/core/transform.h"
 
 namespace {
-constexpr auto kTutorialCollectTrash = static_cast<TutorialManager_TutorialID>(1);
+constexpr auto kTutorialCollectTrash = TutorialManager_TutorialID::CollectTrash;
 constexpr float kDustSeconds = 3.0f;
 }  // namespace
 

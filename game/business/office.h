@@ -89,6 +89,7 @@ public:
     std::vector<float> officesPrices{0};
     std::vector<Ref<Car>> allCars;
     std::vector<Ref<Car>> sellingCars;
+    Ref<GameObject> restoreObjs;  // the trash of the tutorial's first step, one child a pile
     Ref<Text> officeStateText;
     bool readyToPay = false;
     float letterSpace = 0.6f;

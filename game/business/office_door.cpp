@@ -2,12 +2,13 @@
 
 #include "game/business/office.h"
 #include "game/frame/event_manager.h"
+#include "game/player/tutorial_id.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween.h"
 
 namespace {
-constexpr auto kTutorialOpenOffice = static_cast<TutorialManager_TutorialID>(6);
+constexpr auto kTutorialOpenOffice = TutorialManager_TutorialID::OpenOffice;
 }  // namespace
 
 void OfficeDoor::Start() { SetAnimOpen(isOpen, /*instantly=*/true); }

@@ -7,13 +7,14 @@
 #include "game/business/office_sign.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
+#include "game/player/tutorial_id.h"
 #include "game/frame/time_seams.h"
 #include "game/frame/tq_helper.h"
 #include "platform/core/color.h"
 #include "platform/core/log.h"
 
 namespace {
-constexpr auto kTutorialUpdateSign = static_cast<TutorialManager_TutorialID>(2);
+constexpr auto kTutorialUpdateSign = TutorialManager_TutorialID::UpdateSign;
 
 }  // namespace
 

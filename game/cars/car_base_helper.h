@@ -4,6 +4,7 @@
 // damage, dirt, tuning, doors and steering wheel). An unset seam logs once and does nothing.
 
 #include "game/frame/event_manager.h"
+#include "game/player/tutorial_id.h"
 #include "platform/core/seam.h"
 
 class Car;
@@ -14,9 +15,9 @@ struct Collision;
 
 // Values of the tax and tutorial enums the car raises; those enums are defined with their managers.
 inline constexpr auto kTaxTypeCar = static_cast<TaxManager_TaxType>(1);
-inline constexpr auto kTutorialBuyCar = static_cast<TutorialManager_TutorialID>(4);
-inline constexpr auto kTutorialToSell = static_cast<TutorialManager_TutorialID>(5);
-inline constexpr auto kTutorialOnSell = static_cast<TutorialManager_TutorialID>(8);
+inline constexpr auto kTutorialBuyCar = TutorialManager_TutorialID::BuyCar;
+inline constexpr auto kTutorialToSell = TutorialManager_TutorialID::ToSell;
+inline constexpr auto kTutorialOnSell = TutorialManager_TutorialID::OnSell;
 
 class CarBaseHelper {
 public:

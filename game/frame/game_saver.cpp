@@ -9,7 +9,7 @@
 #include "game/business/bed.h"
 #include "game/business/office.h"
 #include "game/business/tax_manager.h"
-#include "game/frame/placeholder_saveables.h"
+#include "game/player/tutorial_manager.h"
 #include "game/business/decoration_manager.h"
 #include "game/player/player_inventory.h"
 #include "game/frame/save_manager.h"

@@ -2,6 +2,7 @@
 
 #include "game/frame/ad_seams.h"
 #include "game/frame/time_seams.h"
+#include "game/player/tutorial_manager.h"
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/full_screen_ads.h"
 #include "game/mobile/banner_ads.h"
@@ -35,6 +36,11 @@ void LinkPhone() {
     AdSeams::HideBannerAtMainMenu = [] {
         if (AdController* ads = AdController::Instance) ads->HideBannerAd(AdController::BannerAdTypes::BANNER);
     };
+    TutorialSeams::ShowRateMenu = [] {
+        InappReviewManager* review = InappReviewManager::Instance;
+        if (review) review->showRateMenu();
+        return review != nullptr;
+    };
 }
 
 // The desktop has no ads and reports no analytics: the calls are answered, on purpose, by nothing.
@@ -44,6 +50,7 @@ void LinkDesktop() {
     CarSellSeams::sellCarInterstitialAd = [] {};
     AdSeams::ShowBannerAtSceneLoad = [] {};
     AdSeams::HideBannerAtMainMenu = [] {};
+    TutorialSeams::ShowRateMenu = [] { return false; };
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/player/tutorial_manager.h"
 #include "platform/core/localization.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
@@ -51,6 +52,7 @@ bool BootGame() {
         return false;
     }
     LinkPlatformBuild();
+    TutorialManager::LinkSeams();
     if (const std::optional<std::string> problem = RaceLayout::LoadShipped()) {
         Log::Error("The race map cannot be built: " + *problem);
         return false;

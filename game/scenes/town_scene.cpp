@@ -28,7 +28,7 @@
 #include "game/business/bank_manager.h"
 #include "game/business/office.h"
 #include "game/business/tax_manager.h"
-#include "game/frame/placeholder_saveables.h"
+#include "game/player/tutorial_manager.h"
 #include "game/frame/pool_manager.h"
 #include "game/frame/skill_manager.h"
 #include "game/frame/time_manager.h"
@@ -52,6 +52,7 @@
 #include "game/scenes/town_staff.h"
 #include "game/scenes/town_decoration.h"
 #include "game/scenes/town_trash.h"
+#include "game/scenes/town_tutorial.h"
 #include "game/business/trash_box.h"
 #include "game/scenes/town_bar.h"
 #include "game/scenes/town_street_racers.h"
@@ -278,7 +279,6 @@ void BuildTownScene() {
     PlayerInventory* inventory = BuildPlayerInventory();
     BuildTownBar(layout, inventory);
     BuildTownDecoration(DecorationDesign::LoadShipped());
-    GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
 
     SkillManager* skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     skills->skillPointPanel = hud.skillPointPanel;
@@ -319,4 +319,7 @@ void BuildTownScene() {
     constexpr float kFloorTopMax = 0.5f;
     NavMesh::Build(NavBuildInput::FromStaticColliders(kFloorTopMax));
     ShowTownWalkers();
+
+    // After the mesh: the tutorial's walls stand only for the first steps and must not shape it.
+    BuildTownTutorial(layout, *office);
 }

@@ -2,6 +2,7 @@
 
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
+#include "game/player/tutorial_id.h"
 #include "game/player/fast_travel_obj.h"
 #include "game/player/travel_manager.h"
 #include "platform/core/game_object.h"
@@ -12,7 +13,7 @@
 #include "platform/widgets/button.h"
 
 namespace {
-constexpr auto kTutorialTravelTo = static_cast<TutorialManager_TutorialID>(3);
+constexpr auto kTutorialTravelTo = TutorialManager_TutorialID::TravelTo;
 constexpr float kCurrentStopScale = 0.9f;
 }  // namespace
 

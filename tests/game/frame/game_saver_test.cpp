@@ -14,7 +14,7 @@
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/game_manager.h"
-#include "game/frame/placeholder_saveables.h"
+#include "game/player/tutorial_manager.h"
 #include "game/frame/save_manager.h"
 #include "game/frame/time_manager.h"
 #include "game/player/input_manager.h"
@@ -56,6 +56,13 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 0.05f)
     EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
+// Stays busy whatever it is asked.
+class StuckTutorial : public TutorialManager {
+public:
+    void Load(GameData&) override { isWorkingData = true; }
+    void Save(GameData&) override { isWorkingData = true; }
+};
+
 class GameSaverTest : public SceneTest {
 protected:
     // Builds the town; the saver starts loading on the first frame.
@@ -92,8 +99,8 @@ TEST_F(GameSaverTest, NewGameFromAnEmptyFolderLoadsEveryManagerInOrderThenTakesT
     EXPECT_FLOAT_EQ(Money(), 7500);
     ExpectNear(Player()->transform().position(), PointOf("playerTutorialSP"));
     TimeManager* time = FindObjectOfType<TimeManager>();
-    // The tutorial's stand-in starts the first day at once: the clock runs from 7 and the player
-    // has control (the clock has run for the 2 s before "START GAME!").
+    // With the tutorial skipped (the scene tests' switch) the first day starts at once: the clock
+    // runs from 7 and the player has control (the clock has run for the 2 s before "START GAME!").
     EXPECT_NEAR(time->clock, 7, 0.1f);
     EXPECT_FALSE(time->isLock);
     EXPECT_EQ(InputManager::Instance->currentInput, InputManager::InputType::Player);
@@ -126,7 +133,7 @@ TEST_F(GameSaverTest, SaveWritesTheStateWithFirstLoginAndKeepsFieldsTheManagersD
     // The tax manager writes its fields beside one it does not know.
     EXPECT_EQ(saved.taxSave.value("taxs", Json()), seeded.taxSave["taxs"]);
     EXPECT_EQ(saved.taxSave.value("officeTax", -1), 0);
-    EXPECT_EQ(saved.isTutorialDone, 0);
+    EXPECT_EQ(saved.isTutorialDone, 1) << "any save counts the tutorial as done";
     EXPECT_FALSE(Saver()->isSaving);
     EXPECT_FALSE(FindObjectOfType<GameSaver>()->savePanel->activeSelf()) << "the saving indicator is hidden again";
 }
@@ -248,9 +255,10 @@ TEST_F(GameSaverTest, ASaveAskedForWhileLoadingRunsWhenLoadingIsDone) {
 TEST_F(GameSaverTest, AManagerBusyPastTheTimeOutIsLoggedAndTheSaverGoesOn) {
     BuildTown();
     Saver()->busyTimeout = 2;
-    // The tutorial's stand-in neither loads nor saves, so it stays busy as set.
+    // A tutorial that never finishes loading or saving takes the place of the town's.
     TutorialManager* tutorial = FindObjectOfType<TutorialManager>();
-    tutorial->isWorkingData = true;  // never finishes
+    tutorial->setEnabled(false);
+    tutorial->gameObject()->AddComponent<StuckTutorial>();
     ASSERT_TRUE(RunUntilLog("START GAME!", 20));
 
     EXPECT_TRUE(Log::Contains("GS - Tutorial is still loading after 2 s; going on without it"));

@@ -14,6 +14,7 @@
 #include "game/frame/cash_manager.h"
 #include "game/frame/save_manager.h"
 #include "game/frame/time_seams.h"
+#include "game/player/tutorial_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -35,6 +36,8 @@ protected:
         TimeSeams::Reset();
         StoreClient::Reset();
         CashManager::Reset();
+        // A new game starts as after the tutorial; the tutorial's own tests switch this off.
+        TutorialManager::skipTutorial = true;
         ASSERT_TRUE(BootGame());
     }
     void TearDown() override {
@@ -42,6 +45,8 @@ protected:
         CashManager::Reset();
         StoreClient::Reset();
         TimeSeams::Reset();
+        TutorialSeams::Reset();
+        TutorialManager::skipTutorial = false;
         Prefs::Reset();
         Application::SetPersistentDataPath({});
         std::filesystem::remove_all(folder_);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame/event_manager.h"
-#include "game/frame/placeholder_saveables.h"
+#include "game/player/tutorial_manager.h"
 #include "game/player/first_person_look.h"
 #include "game/scenes/scene_test_support.h"
 #include "game/scenes/scene_widgets.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,14 +76,16 @@ int pixelsApartFromTheSky(const ScreenImage& image) {
     return drawn;
 }
 
-ScreenImage shotAfter(const char* name, const std::string& scriptText, int frame) {
+ScreenImage shotAfter(const char* name, const std::string& scriptText, int frame, std::vector<std::string> more = {}) {
     const std::filesystem::path dir = freshFolder(name);
     const std::filesystem::path script = dir / "road.script";
     std::ofstream(script) << scriptText;
     const std::filesystem::path shot = dir / "shot.png";
-    const AppOptions options =
-        parse({"--data-dir", (dir / "data").string(), "--frames", std::to_string(frame), "--window-size", "480x270",
-               "--script", script.string(), "--screenshot", shot.string()});
+    std::vector<std::string> args = {"--data-dir", (dir / "data").string(), "--frames", std::to_string(frame),
+                                      "--window-size", "480x270", "--script", script.string(), "--screenshot",
+                                      shot.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    const AppOptions options = parse(args);
     EXPECT_EQ(RunGame(options), 0);
     return ReadPng(shot);
 }
@@ -100,7 +104,8 @@ TEST(RunGameWindowTest, TheTownIsDrawnAfterANewGame) {
     Log::SetEcho(false);
     Log::ClearCapture();
     const ScreenImage image =
-        shotAfter("town", "click nextSceneBttn\nframes 5\nclick NextInfo\nclick NewGame\nwait 20\n", 900);
+        // Past the tutorial's wake-up, which would darken the picture.
+        shotAfter("town", "click nextSceneBttn\nframes 5\nclick NextInfo\nclick NewGame\nwait 20\n", 900, {"--skip-tutorial"});
     ASSERT_EQ(image.width, 480);
     EXPECT_TRUE(Log::Contains("START GAME!"));
     // Sky above, the ground below it: the bottom middle is not sky.

@@ -13,6 +13,7 @@
 
 #include "game/frame/cash_manager.h"
 #include "game/frame/time_seams.h"
+#include "game/player/tutorial_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "platform/backend/sdl/screenshot.h"
 #include "platform/core/application.h"
@@ -37,6 +38,7 @@ protected:
         TimeSeams::Reset();
         StoreClient::Reset();
         CashManager::Reset();
+        TutorialManager::skipTutorial = skipTutorial_;
         ASSERT_TRUE(BootGame());
         ASSERT_TRUE(SceneManager::LoadScene(kTownScene));
         ASSERT_TRUE(RunUntilLog("START GAME!"));
@@ -47,6 +49,7 @@ protected:
     }
     void TearDown() override {
         WindowTest::TearDown();
+        TutorialManager::skipTutorial = false;
         CashManager::Reset();
         StoreClient::Reset();
         TimeSeams::Reset();
@@ -54,6 +57,9 @@ protected:
         Application::SetPersistentDataPath({});
         std::filesystem::remove_all(folder_);
     }
+
+    // The town as after the tutorial, unless a test says otherwise before SetUp.
+    bool skipTutorial_ = true;
 
     static bool RunUntilLog(std::string_view text, double limit = 30) {
         for (double waited = 0; waited < limit && !Log::Contains(text); waited += Engine::kHeadlessFrameStep)
