@@ -13,6 +13,7 @@
 
 #include "game/frame/event_manager.h"
 #include "game/frame/time_manager.h"
+#include "game/player/tutorial_manager.h"
 #include "game/mobile/connection_manager.h"
 #include "game/scenes/scene_test_support.h"
 #include "game/mobile/ad_controller.h"
@@ -35,12 +36,8 @@ namespace {
 // TEMPORARY: filled by the tutorial / banner pieces, which are being built beside this check.
 // Empty this list when they are merged. Seam and hook names, and the tutorial stand-in's log.
 const std::vector<std::string> kFilledByPiecesUnderWay = {
-    "TimeSeams::IsTutorial",
     "AdFormatSeams::HideBannersAtAppOpen",
     "AdFormatSeams::ShowBannersAtAppOpen",
-    "EventManager::TutorialManager",
-    "EventManager::InteractTutorialItem",
-    "Tutorial: not built yet",
 };
 
 bool UnderWay(const std::string& name) {
@@ -168,6 +165,7 @@ protected:
         ASSERT_TRUE(Application::SetPlatform(GetParam()));
         WebsiteSettings::SetForTests({});  // the phone build's connectivity probe stays on this machine
         SceneTest::SetUp();
+        TutorialManager::skipTutorial = false;  // a new game as a player gets it: the tutorial runs
     }
     void TearDown() override {
         SceneTest::TearDown();
