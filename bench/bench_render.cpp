@@ -145,7 +145,7 @@ void BM_WindowFrame(benchmark::State& state) {
     buildLot();
     measureWindowFrames(state, window);
 }
-BENCHMARK(BM_WindowFrame)->Args({640, 360, 0})->Args({1280, 720, 0})->Args({1280, 720, 4})->UseRealTime();
+BENCHMARK(BM_WindowFrame)->Args({640, 360, 0})->Args({1280, 720, 0})->Args({1280, 720, 4})->UseRealTime()->MeasureProcessCPUTime();
 // The town as the game loads it, with `cars` owned cars parked in rows of ten before the player
 // (3 m apart, rows 7 m apart), so most of the first sixty are in view.
 bool BuildTownWithCars(int cars, const std::filesystem::path& folder, std::string* why) {
@@ -214,7 +214,8 @@ void BM_TownWindowFrame(benchmark::State& state) {
     Application::SetPersistentDataPath({});
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_TownWindowFrame)->Arg(60)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU is that of the whole process: the window's software renderer draws on threads of its own.
+BENCHMARK(BM_TownWindowFrame)->Arg(60)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -119,6 +119,10 @@ void BM_TownUnload(benchmark::State& state) {
         state.PauseTiming();
         BuildTown(static_cast<int>(state.range(0)));
         Engine::Get().RunSeconds(0.5);
+        size_t components = 0;
+        for (const auto& go : Engine::Get().objects()) components += go->components().size();
+        state.counters["objects"] = static_cast<double>(Engine::Get().objects().size());
+        state.counters["components"] = static_cast<double>(components);
         state.ResumeTiming();
         Engine::Get().DestroySceneObjects(Engine::Get().activeScene());
     }

@@ -87,7 +87,7 @@ void Engine::refresh(Component* c) {
 
 void Engine::refreshInner(Component* c) {
     GameObject* go = c->gameObject_;
-    const bool objectActive = go->activeInHierarchy() && !c->destroying_ && !go->destroying_;
+    const bool objectActive = !c->destroying_ && !go->destroying_ && go->activeInHierarchy();
     if (objectActive && !c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -168,13 +168,15 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     std::vector<GameObject*> stack;
     bool nested = false;  // a root below another object may also be inside another root's tree
     for (GameObject* go : roots) {
-        markDestroying(go);
         nested = nested || go->transform().parent();
         stack.push_back(go);
         while (!stack.empty()) {
             GameObject* next = stack.back();
             stack.pop_back();
             doomed.push_back(next);
+            // Marked on the same walk that lists them (as markDestroying would).
+            next->destroying_ = true;
+            for (auto& c : next->components_) c->destroying_ = true;
             const auto& children = next->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
         }
@@ -204,8 +206,10 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         refresh(c);
         if (c->awoken_) c->OnDestroy();
     }
+    // Everything here is marked, so a refresh only switches off what is live (OnDisable).
     for (GameObject* go : doomed)
-        for (size_t i = 0; i < go->components_.size(); ++i) refresh(go->components_[i].get());
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            if (go->components_[i]->live_) refresh(go->components_[i].get());
     for (GameObject* go : doomed)
         for (size_t i = 0; i < go->components_.size(); ++i)
             if (go->components_[i]->awoken_) go->components_[i]->OnDestroy();
@@ -226,7 +230,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     ++componentsVersion_;
     auto notGone = [](std::vector<Component*>& v) {
         if (!v.empty())
-            v.erase(std::remove_if(v.begin(), v.end(), [](Component* c) { return c->lifeToken().expired(); }), v.end());
+            v.erase(std::remove_if(v.begin(), v.end(), [](Component* c) { return !c->isAlive(); }), v.end());
     };
     notGone(startQueue_);
     notGone(pendingAwake_);
@@ -247,8 +251,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         go->transform().children_.clear();
         go->endLife();
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const auto& go) { return go->lifeToken().expired(); }),
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& go) { return !go->isAlive(); }),
                    objects_.end());
 }
 

@@ -67,6 +67,9 @@ std::string JsonPath::Text() const {
 }
 
 double FloatForJson(float value) {
+    // Whole numbers below 2^24 are exact in both types and print alike: no text round trip (a
+    // save is mostly prices, counts and zeros).
+    if (std::fabs(value) < 16777216.0f && value == std::trunc(value)) return value;
     char text[32];
     auto written = std::to_chars(text, text + sizeof text, value);
     double result = value;
@@ -83,6 +86,11 @@ bool FloatFromJson(const Json& j, float& out) {
     if (!j.is_number_float()) return false;
     const double d = j.get<double>();
     if (!std::isfinite(d)) return false;
+    // Whole numbers below 2^24 are exact as floats: the text would give the same.
+    if (std::fabs(d) < 16777216.0 && d == std::trunc(d)) {
+        out = static_cast<float>(d);
+        return true;
+    }
     // Going through the decimal text rounds once, as the float was written, where double -> float
     // would round twice.
     char text[32];

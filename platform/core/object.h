@@ -13,16 +13,25 @@ public:
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return instanceId_; }
-    std::weak_ptr<const void> lifeToken() const { return life_; }
+    // Expires when the object is freed. Most objects are never watched, so the token is made the
+    // first time a handle asks for it: a town of many parts is built and torn down without one
+    // allocation per part for it.
+    std::weak_ptr<const void> lifeToken() const;
+    // Until the engine frees the object (a destroyed one stays alive to the end of the frame).
+    bool isAlive() const { return !ended_; }
     // True from the moment Destroy was asked for until the object is gone at the end of the frame.
     bool isDestroying() const { return destroying_; }
 
 protected:
     friend class Engine;
-    void endLife() { life_.reset(); }
+    void endLife() {
+        ended_ = true;
+        life_.reset();
+    }
     bool destroying_ = false;
 
 private:
-    std::shared_ptr<const char> life_;
+    mutable std::shared_ptr<const char> life_;
     int instanceId_;
+    bool ended_ = false;
 };

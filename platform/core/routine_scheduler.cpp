@@ -1,5 +1,6 @@
 #include "platform/core/routine_scheduler.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -20,7 +21,7 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     RoutineTask& ref = *task;
     const RoutineId id = ref.id;
     tasks_.emplace(id, std::move(task));
-    ++owned_[owner];
+    owned_[owner].push_back(id);
     resume(ref);  // runs at once up to its first wait
     return id;
 }
@@ -40,7 +41,11 @@ void RoutineScheduler::finish(RoutineId id) {
     if (it == tasks_.end()) return;
     std::unique_ptr<RoutineTask> task = std::move(it->second);
     tasks_.erase(it);
-    if (auto owned = owned_.find(task->owner); owned != owned_.end() && --owned->second == 0) owned_.erase(owned);
+    if (auto owned = owned_.find(task->owner); owned != owned_.end()) {
+        std::vector<RoutineId>& ids = owned->second;
+        ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+        if (ids.empty()) owned_.erase(owned);
+    }
     if (task->root) task->root.destroy();  // frees nested routines held in its frame too
 }
 
@@ -59,10 +64,9 @@ void RoutineScheduler::StopOwned(const Component* owner, RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    if (!owned_.count(owner)) return;
-    std::vector<RoutineId> ids;
-    for (const auto& [id, task] : tasks_)
-        if (task->owner == owner) ids.push_back(id);
+    auto owned = owned_.find(owner);
+    if (owned == owned_.end()) return;
+    const std::vector<RoutineId> ids = owned->second;  // finishing one edits the list
     for (RoutineId id : ids) Stop(id);
 }
 

@@ -34,6 +34,7 @@ private:
     void finish(RoutineId id);
 
     std::map<RoutineId, std::unique_ptr<RoutineTask>> tasks_;
-    std::unordered_map<const Component*, int> owned_;  // routines per owner, so most StopAll end at once
+    // The routines of each owner that has any, so stopping one owner's never walks everyone's.
+    std::unordered_map<const Component*, std::vector<RoutineId>> owned_;
     RoutineId nextId_ = 1;
 };

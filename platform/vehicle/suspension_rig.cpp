@@ -23,11 +23,24 @@ void SuspensionRig::Refresh() {
         if (rest.visual != visual) {  // first seen: remember its turn against the collider
             rest.visual = visual;
             rest.offset = glm::inverse(collider->transform().rotation()) * visual->transform().rotation();
+            rest.placed = false;
         }
         glm::vec3 position;
         glm::quat rotation;
         collider->GetWorldPose(position, rotation);
-        visual->transform().SetPositionAndRotation(position, rotation * rest.offset);
+        rotation = rotation * rest.offset;
+        Transform& shown = visual->transform();
+        // The same pose as last time with the visual still where it was left (a parked car):
+        // placing it again would change nothing but cost the subtree's refresh.
+        if (rest.placed && position == rest.givenPosition && rotation == rest.givenRotation &&
+            shown.position() == rest.shownPosition && shown.rotation() == rest.shownRotation)
+            continue;
+        shown.SetPositionAndRotation(position, rotation);
+        rest.placed = true;
+        rest.givenPosition = position;
+        rest.givenRotation = rotation;
+        rest.shownPosition = shown.position();
+        rest.shownRotation = shown.rotation();
     }
     steeringWheelAngle_ = steered > 0 ? steer / static_cast<float>(steered) * steerWheel.ratio : 0;
 

@@ -52,6 +52,10 @@ private:
     struct Rest {
         GameObject* visual = nullptr;
         glm::quat offset{1, 0, 0, 0};
+        // The pose last given and where the visual then stood, so a wheel at rest is left alone.
+        bool placed = false;
+        glm::vec3 givenPosition{0.0f}, shownPosition{0.0f};
+        glm::quat givenRotation{1, 0, 0, 0}, shownRotation{1, 0, 0, 0};
     };
     std::vector<Rest> rests_;
     GameObject* steeringOf_ = nullptr;

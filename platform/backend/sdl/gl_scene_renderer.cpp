@@ -57,7 +57,8 @@ void main() {
     // A plane seen from below is lit as its underside.
     if (dot(n, toEye) < 0.0) n = -n;
     float diffuse = max(dot(n, -uSunDir), 0.0);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.15;
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * 0.15;
     // Ambient light comes more from the sky than from the ground, so shaded sides keep their shape.
     vec3 ambient = uAmbient * mix(0.7, 1.3, n.y * 0.5 + 0.5);
     vec3 lit = vColor.rgb * (ambient + uSunColor * diffuse + rim * uAmbient) + vEmission;
@@ -84,6 +85,21 @@ unsigned compile(GLenum kind, const char* source, std::string* error) {
 }
 
 glm::vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// Every triangle counter-clockwise when seen from the side its normals point to.
+bool WindsOutward(const ShapeMesh& mesh) {
+    auto at = [&](uint32_t i) { return glm::vec3(mesh.vertices[i * 6], mesh.vertices[i * 6 + 1], mesh.vertices[i * 6 + 2]); };
+    auto normal = [&](uint32_t i) {
+        return glm::vec3(mesh.vertices[i * 6 + 3], mesh.vertices[i * 6 + 4], mesh.vertices[i * 6 + 5]);
+    };
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+        const glm::vec3 face = glm::cross(at(b) - at(a), at(c) - at(a));
+        if (glm::length(face) < 1e-9f) continue;  // a sliver at a pole shows nothing either way
+        if (glm::dot(face, normal(a) + normal(b) + normal(c)) <= 0) return false;
+    }
+    return true;
+}
 
 // Drawn only when its object is active and not on its way out.
 bool shown(const Component& c) {
@@ -162,6 +178,7 @@ bool GlSceneRenderer::Init(std::string* error) {
         shapeRadius_[s] = 0;
         for (size_t v = 0; v + 2 < mesh.vertices.size(); v += 6)
             shapeRadius_[s] = std::max(shapeRadius_[s], glm::length(glm::vec3(mesh.vertices[v], mesh.vertices[v + 1], mesh.vertices[v + 2])));
+        closedShape_[s] = static_cast<Renderer::Shape>(s) != Renderer::Shape::Plane && WindsOutward(mesh);
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         for (uint32_t i : mesh.indices) indices.push_back(base + i);
     }
@@ -240,6 +257,8 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     // Opaque shapes first, then see-through ones from far to near; shapes wholly outside the
     // view are left out.
     const Frustum frustum(viewProj);
+    // How far from the eye the near plane's corners can cut, with room to spare.
+    const float nearReach = 2.0f * std::max(camera->nearClipPlane, 0.01f) + 0.05f;
     opaque_.clear();
     clear_.clear();
     Renderer::All().ForEach([&](Renderer* r) {
@@ -252,8 +271,14 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
         const float stretch =
             std::sqrt(glm::dot(linear[0], linear[0]) + glm::dot(linear[1], linear[1]) + glm::dot(linear[2], linear[2]));
         if (!frustum.MayShow(centre, shapeRadius_[static_cast<int>(r->shape)] * stretch)) return;
-        const DrawItem item{r, model, glm::length(centre - eye)};
-        (r->material().color().a < 0.999f ? clear_ : opaque_).push_back(item);
+        const float distance = glm::length(centre - eye);
+        const bool opaque = r->material().color().a >= 0.999f;
+        // Beyond the shape's bounds by more than the near plane's reach, the eye cannot be inside
+        // it or see into it through a clipped front; a mirrored transform would turn its faces.
+        const float radius = shapeRadius_[static_cast<int>(r->shape)] * stretch;
+        const bool oneSided = opaque && closedShape_[static_cast<int>(r->shape)] && glm::determinant(linear) > 0 &&
+                              distance > radius + nearReach;
+        (opaque ? opaque_ : clear_).push_back({r, model, distance, oneSided});
     });
     // Stable sorts: shapes at the same distance (a rim centred in its tyre) keep the order they were
     // made in, so which of two touching faces wins never hangs on what else is in the list.
@@ -304,12 +329,22 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
         drawn_ += static_cast<int>(count);
     };
     glDisable(GL_BLEND);
+    // Runs of one kind and one sidedness, in the sorted order: the culled ones cost half the
+    // triangles, and the order of what is drawn stays as it was.
+    glCullFace(GL_BACK);
     for (size_t i = 0; i < opaque_.size();) {
         size_t j = i;
-        while (j < opaque_.size() && opaque_[j].renderer->shape == opaque_[i].renderer->shape) ++j;
+        while (j < opaque_.size() && opaque_[j].renderer->shape == opaque_[i].renderer->shape &&
+               opaque_[j].oneSided == opaque_[i].oneSided)
+            ++j;
+        if (opaque_[i].oneSided)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
         draw(opaque_[i].renderer->shape, i, j - i);
         i = j;
     }
+    glDisable(GL_CULL_FACE);
     if (!clear_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

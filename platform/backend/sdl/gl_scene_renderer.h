@@ -42,10 +42,14 @@ private:
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
     ShapeRange shapes_[5];
     float shapeRadius_[5] = {};  // of the sphere about the origin holding each unit shape
+    // Closed convex shapes whose every triangle winds counter-clockwise seen from outside: seen
+    // from outside, their back faces are always hidden, so they may be left to the culling.
+    bool closedShape_[5] = {};
     struct DrawItem {
         const Renderer* renderer;
         glm::mat4 model;
         float distance;
+        bool oneSided;  // back faces culled: opaque, closed, not mirrored, the eye well outside
     };
     std::vector<DrawItem> opaque_, clear_;  // kept between frames for their room
     // What the shader reads per shape drawn.

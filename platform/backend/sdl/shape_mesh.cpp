@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/shape_mesh.h"
 
 #include <cmath>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -16,7 +17,15 @@ struct Builder {
         for (float f : {p.x, p.y, p.z, n.x, n.y, n.z}) mesh.vertices.push_back(f);
         return index;
     }
+    glm::vec3 at(uint32_t i, int offset = 0) const {
+        const float* v = &mesh.vertices[static_cast<size_t>(i) * 6 + static_cast<size_t>(offset)];
+        return {v[0], v[1], v[2]};
+    }
+    // Wound counter-clockwise seen from the side the normals face, so that the window may cull
+    // the back faces of a closed shape.
     void Tri(uint32_t a, uint32_t b, uint32_t c) {
+        const glm::vec3 face = glm::cross(at(b) - at(a), at(c) - at(a));
+        if (glm::dot(face, at(a, 3) + at(b, 3) + at(c, 3)) < 0) std::swap(b, c);
         for (uint32_t i : {a, b, c}) mesh.indices.push_back(i);
     }
     void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {

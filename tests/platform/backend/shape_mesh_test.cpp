@@ -40,7 +40,15 @@ TEST(ShapeMeshTest, EveryShapeHasItsUnitSizeAndSoundTriangles) {
                 const float* f = &mesh.vertices[static_cast<size_t>(mesh.indices[k]) * 6];
                 return glm::vec3(f[0], f[1], f[2]);
             };
-            EXPECT_GT(glm::length(glm::cross(at(i + 1) - at(i), at(i + 2) - at(i))), 1e-7f);
+            const glm::vec3 face = glm::cross(at(i + 1) - at(i), at(i + 2) - at(i));
+            EXPECT_GT(glm::length(face), 1e-7f);
+            // Counter-clockwise seen from outside, or culling the back faces would show holes.
+            auto normal = [&](size_t k) {
+                const float* f = &mesh.vertices[static_cast<size_t>(mesh.indices[k]) * 6 + 3];
+                return glm::vec3(f[0], f[1], f[2]);
+            };
+            EXPECT_GT(glm::dot(face, normal(i) + normal(i + 1) + normal(i + 2)), 0.0f)
+                << static_cast<int>(c.shape) << " triangle " << i / 3;
         }
     }
 }

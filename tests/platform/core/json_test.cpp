@@ -135,6 +135,9 @@ TEST_F(JsonTest, FloatsAreWrittenShortestAndReadBackExactly) {
         {3.4e38f, "3.4e+38"},  {123456.789f, "123456.79"}, {1.0f, "1.0"},
         {-0.0f, "-0.0"},       {std::numeric_limits<float>::max(), "3.4028235e+38"},
         {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        // Whole numbers, inside and beyond the range where a float holds every integer.
+        {-250.0f, "-250.0"},   {16777215.0f, "16777215.0"}, {16777216.0f, "16777216.0"},
+        {1e20f, "1e+20"},      {-3e9f, "-3000000000.0"},
     };
     for (const auto& [value, text] : cases) {
         Single s{value};
