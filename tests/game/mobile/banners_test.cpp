@@ -128,6 +128,32 @@ TEST_F(BannerTest, AShownBannerLoadsOnceHidesAndComesBackWithoutANewLoad) {
     EXPECT_EQ(bg->bannerPos.posY, 0);
 }
 
+TEST_F(BannerTest, TheAppOpenAdTakesTheWantedBannersAwayAndGivesThemBackAtTheirDefaultSize) {
+    Screen::dpi = 160;
+    banners->ShowBannerAd(Kind::BANNER);
+    banners->ShowBannerAd(Kind::NATIVE);
+    ASSERT_TRUE(Loaded(Kind::BANNER));
+    ASSERT_TRUE(Loaded(Kind::NATIVE));
+    banners->HideBannerAd(Kind::NATIVE);  // not wanted now: the hand-over leaves it hidden
+    SandboxBannerView* banner = banners->view(Kind::BANNER);
+    SandboxBannerView* native = banners->view(Kind::NATIVE);
+
+    AdFormatSeams::HideBannersAtAppOpen();
+    EXPECT_FALSE(banner->visible());
+    EXPECT_TRUE(ads->isBannerAvailable) << "still wanted";
+    Frames(1);
+    EXPECT_TRUE(ImmediateGui::images().empty());
+
+    AdFormatSeams::ShowBannersAtAppOpen();
+    EXPECT_TRUE(banner->visible());
+    EXPECT_FALSE(native->visible());
+    EXPECT_EQ(banners->view(Kind::BANNER), banner) << "no new load";
+    Frames(1);
+    ASSERT_EQ(ImmediateGui::images().size(), 1u);
+    EXPECT_EQ(ImmediateGui::images()[0].image->width(), 290 + 30);
+    EXPECT_EQ(ImmediateGui::images()[0].image->height(), 30 + 20);
+}
+
 TEST_F(BannerTest, OfflineOrNotAllowedAShowOnlyMarksOrDoesNothing) {
     AdConstants::isInternetAvaialble = false;
     banners->ShowBannerAd(Kind::BANNER);
