@@ -337,8 +337,8 @@ TEST_F(BannerTest, APromotionCardTakesTheUnfilledAdsPlaceInTurnOneAtATime) {
         ads->ShowAd(AdController::AdType::STATIC);
         ads->ShowAd(AdController::AdType::STATIC);  // open already: nothing more
         ASSERT_NE(promo->CPObbject, nullptr);
-        shown.push_back(promo->CPObbject->transform().Find("txt_Title")->gameObject()->GetComponent<Text>()->text);
-        promo->CPObbject->transform().Find("btn_Cross")->gameObject()->GetComponent<Button>()->onClick.Invoke();
+        shown.push_back(promo->CPObbject->transform().Find("crossPromoObj/txt_Title")->gameObject()->GetComponent<Text>()->text);
+        promo->CPObbject->transform().Find("crossPromoObj/btn_Cross")->gameObject()->GetComponent<Button>()->onClick.Invoke();
         EXPECT_EQ(promo->CPObbject, nullptr);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A"}));
