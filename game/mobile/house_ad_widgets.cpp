@@ -134,6 +134,7 @@ std::vector<VideoAdWidget::CustomVideoWidget> LoadShippedVideoAds() {
 AdWidget* AdWidget::Build(Transform* canvas) {
     GameObject* root = Corner(canvas, "AdWidget", 24);
     AdWidget* w = root->AddComponent<AdWidget>();
+    w->customAds = LoadShippedImageAds();  // used once isCustomWidget is set
     GameObject* click = GameObject::Create("clickableButton", &root->transform());
     Image* hit = click->AddComponent<Image>();
     hit->sizeDelta = glm::vec2(336, 244);
@@ -151,7 +152,6 @@ AdWidget* AdWidget::Build(Transform* canvas) {
 }
 
 void AdWidget::Start() {
-    if (isCustomWidget && customAds.empty()) customAds = LoadShippedImageAds();
     if (clickableButton) {
         clickableButton->onClick.RemoveAllListeners();
         clickableButton->onClick.AddListener([this] { Download(); });
@@ -246,13 +246,13 @@ VideoAdWidget* VideoAdWidget::Build(Transform* canvas) {
     w->videoArea->GetComponent<Image>()->raycastTarget = false;
     // The player sits on the widget itself, so the clip runs while its area is still hidden.
     w->videoplayer = root->AddComponent<VideoPlayer>();
+    w->customAds = LoadShippedVideoAds();
     w->adAread->SetActive(false);
     w->videoArea->SetActive(false);
     return w;
 }
 
 void VideoAdWidget::Start() {
-    if (customAds.empty()) customAds = LoadShippedVideoAds();
     if (clickableButton) {
         clickableButton->onClick.RemoveAllListeners();
         clickableButton->onClick.AddListener([this] { Download(); });
