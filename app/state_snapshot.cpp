@@ -21,6 +21,7 @@ void StateSnapshot::ensureGameContributors() {
     addGameContributors();
     addTownLifeContributors();
     addStoreContributors();
+    addPhoneContributors();
 }
 
 void StateSnapshot::Add(const std::string& key, Contributor contributor) {

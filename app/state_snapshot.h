@@ -27,4 +27,5 @@ private:
     static void addGameContributors();  // app/state_contributors.cpp
     static void addTownLifeContributors();  // app/state_town_life.cpp
     static void addStoreContributors();  // app/state_store.cpp
+    static void addPhoneContributors();  // app/state_phone.cpp
 };
