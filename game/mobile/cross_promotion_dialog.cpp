@@ -9,6 +9,7 @@
 #include "platform/render/screen.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/raw_image.h"
 #include "platform/widgets/text.h"
 
 namespace {
@@ -53,10 +54,9 @@ void CrossPromotionDialog::build() {
     Transform* p = &crossPromoObj->transform();
     crossPromoBG = crossPromoObj;
     img_BG = GameObject::Create("img_BG", p);
-    Image* picture = img_BG->AddComponent<Image>();
+    RawImage* picture = img_BG->AddComponent<RawImage>();
     picture->sizeDelta = glm::vec2(320, 180);
     picture->anchoredPosition = glm::vec2(-300, 40);
-    picture->color = Color(0, 0, 0, 1);
     picture->raycastTarget = false;
     img_Icon = img_BG;
     txt_Title = AddText(p, "txt_Title", "", 48, glm::vec2(560, 80), glm::vec2(170, 180));
@@ -73,18 +73,7 @@ void CrossPromotionDialog::build() {
     rewardedTimer = AddText(p, "rewardedTimer", "", 32, glm::vec2(300, 50), glm::vec2(-160, -120));
 }
 
-void CrossPromotionDialog::OnEnable() {
-    if (pass_) return;
-    pass_ = ImmediateGui::AddPass([this] {
-        if (!background) return;
-        const ImmediateGui::Rect rect = HouseAds::ScreenRectOf(img_BG);
-        if (rect.width > 0) ImmediateGui::DrawTexture(rect, background);
-    });
-}
-
 void CrossPromotionDialog::OnDisable() {
-    if (pass_) ImmediateGui::RemovePass(pass_);
-    pass_ = 0;
     if (listening_) AdController::nativeBannerShowMethod.Remove(this, "HideNativeBanner");
     listening_ = false;
 }
@@ -115,6 +104,7 @@ void CrossPromotionDialog::SetCrossPromotion(const CrossPromoCreater& card) {
     AdConstants::IsAdWasShowing = true;
 
     background = PromoImages::Shipped(card.sprite_BG.empty() ? card.sprite_Promo : card.sprite_BG);
+    img_BG->GetComponent<RawImage>()->texture = background;
     txt_Title->text = card.game_Title;
     txt_Discription->text = card.game_Discription;
     bundleId = card.bundle_Id;

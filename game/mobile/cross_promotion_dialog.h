@@ -41,7 +41,6 @@ public:
     bool countingDown() const { return countingDown_; }
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
 
@@ -51,5 +50,4 @@ private:
     void build();
     bool countingDown_ = false;
     bool listening_ = false;
-    ImmediateGui::PassId pass_ = 0;
 };

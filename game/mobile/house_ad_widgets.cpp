@@ -17,6 +17,7 @@
 #include "platform/services/android_activity.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/raw_image.h"
 #include "platform/widgets/rect_layout.h"
 #include "platform/widgets/text.h"
 
@@ -108,6 +109,16 @@ GameObject* Label(Transform* parent, const char* name, const char* caption, glm:
     return go;
 }
 
+// A 320 x 180 picture, not a press target: the press area under it takes the press.
+GameObject* Picture(Transform* parent, const char* name, glm::vec2 at) {
+    GameObject* go = GameObject::Create(name, parent);
+    RawImage* raw = go->AddComponent<RawImage>();
+    raw->sizeDelta = glm::vec2(320, 180);
+    raw->anchoredPosition = at;
+    raw->raycastTarget = false;
+    return go;
+}
+
 // A bottom-right corner frame of the canvas, 336 x 244 canvas units.
 GameObject* Corner(Transform* canvas, const char* name, float fromRight) {
     GameObject* root = GameObject::Create(name, canvas);
@@ -140,8 +151,7 @@ AdWidget* AdWidget::Build(Transform* canvas) {
     hit->sizeDelta = glm::vec2(336, 244);
     hit->color = Color(0, 0, 0, 0);
     w->clickableButton = click->AddComponent<Button>();
-    w->renderImage = Panel(&root->transform(), "renderImage", glm::vec2(320, 180), glm::vec2(0, 24), Color(0, 0, 0, 1));
-    w->renderImage->GetComponent<Image>()->raycastTarget = false;
+    w->renderImage = Picture(&root->transform(), "renderImage", glm::vec2(0, 24));
     w->adLogo = Label(&root->transform(), "adLogo", "AD", glm::vec2(40, 24), glm::vec2(-140, 100), 18);
     w->downloadButton = Panel(&root->transform(), "downloadButton", glm::vec2(200, 40), glm::vec2(0, -96), Color(0.2f, 0.7f, 0.3f, 1));
     w->downloadButton->GetComponent<Image>()->raycastTarget = false;
@@ -159,29 +169,20 @@ void AdWidget::Start() {
     StartCoroutine(Rotation());
 }
 
-void AdWidget::OnEnable() {
-    if (pass_) return;
-    pass_ = ImmediateGui::AddPass([this] {
-        if (!picture) return;
-        const ImmediateGui::Rect rect = HouseAds::ScreenRectOf(renderImage);
-        if (rect.width > 0) ImmediateGui::DrawTexture(rect, picture);
-    });
-}
-
-void AdWidget::OnDisable() {
-    if (pass_) ImmediateGui::RemovePass(pass_);
-    pass_ = 0;
+void AdWidget::setPicture(std::shared_ptr<const PixelImage> image) {
+    picture = std::move(image);
+    if (RawImage* raw = renderImage ? renderImage->GetComponent<RawImage>() : nullptr) raw->texture = picture;
 }
 
 void AdWidget::show(const std::string& render) {
-    picture = nullptr;
+    setPicture(nullptr);
     if (render.rfind("https://", 0) == 0 || render.rfind("http://", 0) == 0) {
         auto alive = alive_;
         PromoImages::Download(render, [this, alive, render](std::shared_ptr<const PixelImage> image) {
-            if (*alive) picture = std::move(image);
+            if (*alive) setPicture(std::move(image));
         });
     } else {
-        picture = PromoImages::Shipped(render);
+        setPicture(PromoImages::Shipped(render));
     }
 }
 
@@ -242,10 +243,10 @@ VideoAdWidget* VideoAdWidget::Build(Transform* canvas) {
     w->clickableButton = click->AddComponent<Button>();
     click->SetActive(false);
     w->adAread = Label(&root->transform(), "adAread", "AD", glm::vec2(40, 24), glm::vec2(-140, 100), 18);
-    w->videoArea = Panel(&root->transform(), "videoArea", glm::vec2(320, 180), glm::vec2(0, 0), Color(0, 0, 0, 1));
-    w->videoArea->GetComponent<Image>()->raycastTarget = false;
+    w->videoArea = Picture(&root->transform(), "videoArea", glm::vec2(0, 0));
     // The player sits on the widget itself, so the clip runs while its area is still hidden.
     w->videoplayer = root->AddComponent<VideoPlayer>();
+    w->videoplayer->targetImage = w->videoArea->GetComponent<RawImage>();
     w->customAds = LoadShippedVideoAds();
     w->adAread->SetActive(false);
     w->videoArea->SetActive(false);
@@ -258,11 +259,6 @@ void VideoAdWidget::Start() {
         clickableButton->onClick.AddListener([this] { Download(); });
     }
     StartCoroutine(Rotation());
-}
-
-void VideoAdWidget::Update() {
-    // The frame follows the area it is shown in, wherever the layout puts it.
-    if (videoplayer && videoArea) videoplayer->targetRect = HouseAds::ScreenRectOf(videoArea);
 }
 
 Routine VideoAdWidget::Rotation() {

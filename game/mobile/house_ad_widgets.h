@@ -5,8 +5,7 @@
 // on the device is passed over for the first one that is not; when every promoted game is
 // installed, or there is nothing to promote, the widget removes itself.
 //
-// The pictures and the clip's current frame are drawn by the immediate-mode pass into the rect of
-// the widget's picture, so drawing and pressing agree.
+// The pictures and the clip's current frame are RawImages in the widget's tree.
 
 #include <memory>
 #include <string>
@@ -28,7 +27,7 @@ namespace HouseAds {
 // nothing may be shown. Never divides by an empty list.
 int PickNext(int& seq, const std::vector<std::string>& packageIds);
 bool IsInstalled(const std::string& packageId);
-// The picture's place on screen in immediate-mode pixels (top-left origin); empty when not shown.
+// An object's place on screen in pixels from the top-left; empty when it is not shown.
 ImmediateGui::Rect ScreenRectOf(const GameObject* object);
 }  // namespace HouseAds
 
@@ -46,7 +45,7 @@ public:
     GameObject* adLogo = nullptr;
     GameObject* downloadButton = nullptr;
     std::string appId;  // the package id of the game on show
-    std::shared_ptr<const PixelImage> picture;
+    std::shared_ptr<const PixelImage> picture;  // also the renderImage's texture
 
     // A widget in the bottom-right corner of `canvas`, with its picture, "AD" logo and button.
     static AdWidget* Build(Transform* canvas);
@@ -54,18 +53,13 @@ public:
 
 protected:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override {
-        *alive_ = false;
-        OnDisable();
-    }
+    void OnDestroy() override { *alive_ = false; }
 
 private:
     Routine Rotation();
     bool pick();
     void show(const std::string& render);
-    ImmediateGui::PassId pass_ = 0;
+    void setPicture(std::shared_ptr<const PixelImage> image);
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
@@ -88,7 +82,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     Routine Rotation();

@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/widgets/raw_image.h"
 
 std::shared_ptr<const VideoClip> VideoClip::Load(const std::filesystem::path& file, std::string* error,
                                                  const ImageLimits& limits) {
@@ -55,6 +56,7 @@ void VideoPlayer::Stop() {
     playing_ = false;
     started_ = false;
     time_ = 0;
+    if (targetImage) targetImage->texture = nullptr;
 }
 
 int VideoPlayer::frame() const {
@@ -70,31 +72,18 @@ std::shared_ptr<const PixelImage> VideoPlayer::currentFrame() const {
 }
 
 void VideoPlayer::Update() {
-    if (!playing_ || !startedClip_) return;
-    const double length = startedClip_->length();
-    time_ += Time::unscaledDeltaTime();
-    if (time_ < length) return;
-    if (isLooping) {
-        time_ = length > 0 ? std::fmod(time_, length) : 0;
-    } else {
-        time_ = length;  // held on the last frame
-        playing_ = false;
+    if (playing_ && startedClip_) {
+        const double length = startedClip_->length();
+        time_ += Time::unscaledDeltaTime();
+        if (time_ >= length) {
+            if (isLooping) {
+                time_ = length > 0 ? std::fmod(time_, length) : 0;
+            } else {
+                time_ = length;  // held on the last frame
+                playing_ = false;
+            }
+            if (loopPointReached) loopPointReached(*this);
+        }
     }
-    if (loopPointReached) loopPointReached(*this);
+    if (targetImage) targetImage->texture = currentFrame();
 }
-
-void VideoPlayer::OnEnable() {
-    if (pass_) return;
-    pass_ = ImmediateGui::AddPass([this] {
-        const auto image = currentFrame();
-        if (!image || targetRect.width <= 0 || targetRect.height <= 0) return;
-        ImmediateGui::DrawTexture(targetRect, image);
-    });
-}
-
-void VideoPlayer::OnDisable() {
-    if (pass_) ImmediateGui::RemovePass(pass_);
-    pass_ = 0;
-}
-
-void VideoPlayer::OnDestroy() { OnDisable(); }

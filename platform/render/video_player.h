@@ -3,9 +3,9 @@
 // JSON file ({"frameRate": 8, "frames": ["a/0.png", ...]}, the frames relative to the file). The
 // player steps through it on the unscaled clock, so a clip runs on while the game stands still,
 // and tells `loopPointReached` each time it reaches the end (a looping clip starts over, any other
-// stops on its last frame). Headless the player keeps its time and frame; in the window the
-// immediate-mode pass draws the current frame into `targetRect` while the player's object is
-// active and a clip has been started.
+// stops on its last frame). The current frame goes to `targetImage` every frame (nothing after a
+// stop), which the window draws in its place in the widget tree; headless the player keeps the
+// same state.
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +16,8 @@
 #include "platform/core/component.h"
 #include "platform/render/image_decode.h"
 #include "platform/render/immediate_gui.h"
+
+class RawImage;
 
 struct VideoClip {
     std::string name;
@@ -33,13 +35,13 @@ class VideoPlayer : public Component {
 public:
     std::shared_ptr<const VideoClip> clip;
     bool isLooping = false;
-    ImmediateGui::Rect targetRect;
+    RawImage* targetImage = nullptr;
     std::function<void(VideoPlayer&)> loopPointReached;
 
     // From the start after a stop or a new clip, else on from where it was paused.
     void Play();
     void Pause();
-    void Stop();  // back to the start; nothing is drawn until the next Play
+    void Stop();  // back to the start; nothing is shown until the next Play
     bool isPlaying() const { return playing_; }
     bool isPaused() const { return started_ && !playing_; }
     double time() const { return time_; }
@@ -48,13 +50,9 @@ public:
 
 protected:
     void Update() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<const VideoClip> startedClip_;
     double time_ = 0;
     bool playing_ = false, started_ = false;
-    ImmediateGui::PassId pass_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
+#include "platform/widgets/raw_image.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text.h"
 
@@ -95,9 +96,8 @@ TEST_F(HouseAdsTest, TheImageWidgetTakesTurnsWithTheCardAndPassesOverInstalledGa
     Seconds(1.0);
     EXPECT_TRUE(widget->renderImage->activeSelf());
     ASSERT_TRUE(widget->picture);
-    ASSERT_EQ(ImmediateGui::images().size(), 1u);
-    EXPECT_EQ(ImmediateGui::images()[0].image, widget->picture);
-    EXPECT_GT(ImmediateGui::images()[0].rect.width, 0);
+    EXPECT_EQ(widget->renderImage->GetComponent<RawImage>()->texture, widget->picture);
+    EXPECT_GT(HouseAds::ScreenRectOf(widget->renderImage).width, 0);
 
     widget->clickableButton->onClick.Invoke();
     ASSERT_EQ(opened.size(), 1u);
@@ -135,8 +135,8 @@ TEST_F(HouseAdsTest, TheVideoWidgetShowsEachClipWhileItPlaysThenTheNext) {
     Seconds(1.1);
     EXPECT_TRUE(widget->videoArea->activeSelf());
     EXPECT_TRUE(widget->adAread->activeSelf());
-    ASSERT_EQ(ImmediateGui::images().size(), 1u);
-    EXPECT_EQ(ImmediateGui::images()[0].image, widget->videoplayer->currentFrame());
+    ASSERT_TRUE(widget->videoplayer->currentFrame());
+    EXPECT_EQ(widget->videoArea->GetComponent<RawImage>()->texture, widget->videoplayer->currentFrame());
     const auto firstFrame = widget->videoplayer->currentFrame();
     Seconds(0.5);
     EXPECT_NE(widget->videoplayer->currentFrame(), firstFrame) << "the clip moves on";
@@ -176,7 +176,9 @@ TEST_F(HouseAdsTest, ADownloadedPictureIsRefusedUnlessItIsWithinItsBounds) {
         Frames(1);
         ASSERT_TRUE(RunUntil([&] { return server.hits > 0 && (widget->picture || Log::Contains("PromoImages")); }));
         EXPECT_EQ(widget->picture != nullptr, c.shown) << c.body.size();
-        if (!c.shown) EXPECT_TRUE(Log::Contains("refused") || Log::Contains("did not come"));
+        if (!c.shown) {
+            EXPECT_TRUE(Log::Contains("refused") || Log::Contains("did not come"));
+        }
         Destroy(widget->gameObject());
         Frames(1);
     }

@@ -1,5 +1,5 @@
 // Pictures decoded only within their bounds, and a short clip of pictures played from data with
-// its end notice, as the window's immediate-mode pass would draw it.
+// its end notice into the picture the window draws.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "platform/render/frame_capture.h"
 #include "platform/render/image_decode.h"
 #include "platform/render/video_player.h"
+#include "platform/widgets/raw_image.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -97,19 +98,19 @@ TEST_F(VideoPlayerTest, AClipPlaysItsFramesInTimeAndTellsItsEndOnce) {
     VideoPlayer* player = GameObject::Create("Video")->AddComponent<VideoPlayer>();
     int ends = 0;
     player->loopPointReached = [&](VideoPlayer&) { ++ends; };
-    player->targetRect = {10, 20, 160, 120};
+    RawImage* screen = GameObject::Create("Screen")->AddComponent<RawImage>();
+    player->targetImage = screen;
     player->clip = clip;
     Frames(1);
-    EXPECT_TRUE(ImmediateGui::images().empty()) << "nothing before it is started";
+    EXPECT_EQ(screen->texture, nullptr) << "nothing before it is started";
 
     player->Play();
     Frames(1);
     EXPECT_EQ(player->frame(), 0);
-    ASSERT_EQ(ImmediateGui::images().size(), 1u);
-    EXPECT_EQ(ImmediateGui::images()[0].image, clip->frames[0]);
-    EXPECT_FLOAT_EQ(ImmediateGui::images()[0].rect.width, 160);
+    EXPECT_EQ(screen->texture, clip->frames[0]);
     Frames(30);  // half a second on
     EXPECT_EQ(player->frame(), 1);
+    EXPECT_EQ(screen->texture, clip->frames[1]);
     player->Pause();
     Frames(60);
     EXPECT_EQ(player->frame(), 1) << "a paused clip keeps its frame";
@@ -123,15 +124,11 @@ TEST_F(VideoPlayerTest, AClipPlaysItsFramesInTimeAndTellsItsEndOnce) {
 
     player->isLooping = true;
     player->Stop();
-    Frames(1);
-    EXPECT_TRUE(ImmediateGui::images().empty()) << "a stopped clip is not drawn";
+    EXPECT_EQ(screen->texture, nullptr) << "a stopped clip shows nothing";
     player->Play();
     Frames(200);  // past the end twice
     EXPECT_TRUE(player->isPlaying());
     EXPECT_EQ(ends, 3);
-    player->gameObject()->SetActive(false);
-    Frames(1);
-    EXPECT_TRUE(ImmediateGui::images().empty()) << "a hidden player draws nothing";
 }
 
 TEST_F(VideoPlayerTest, ABadClipIsRefusedWithItsReason) {
