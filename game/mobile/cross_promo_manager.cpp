@@ -90,6 +90,10 @@ void CrossPromoManager::ShowCrossPromo(bool rewarded) {
     AdConstants::IsAdWasShowing = true;
 }
 
+void CrossPromoManager::FetchCrossPromos() {
+    for (CrossPromoCreater& card : LoadShippedCards()) crossPromos.push_back(std::move(card));
+}
+
 void CrossPromoManager::DestroyCrossPromotion() {
     if (CPObbject) Destroy(CPObbject);
     CPObbject = nullptr;
