@@ -348,6 +348,34 @@ TEST_F(BannerTest, APromotionCardTakesTheUnfilledAdsPlaceInTurnOneAtATime) {
     EXPECT_EQ(promo->CPObbject, nullptr);
 }
 
+TEST_F(BannerTest, APromotionCardKeepsTheMediumRectangleOnlyWhenItSitsBesideIt) {
+    auto* promo = GameObject::Create("CrossPromoManager")->AddComponent<CrossPromoManager>();
+    promo->crossPromos = {{"", "", "", "A", "", "com.a.game", ""}};
+    Screen::SetResolution(1920, 1080, true);
+    banners->nativebannerPosition = 4;  // bottom-left, beside a card moved to the right
+    banners->ShowBannerAd(Kind::NATIVE);
+    ASSERT_TRUE(Loaded(Kind::NATIVE));
+    promo->ShowCrossPromo(false);
+    EXPECT_TRUE(banners->view(Kind::NATIVE)->visible());
+    EXPECT_TRUE(ads->isNativeAvailable);
+    promo->DestroyCrossPromotion();
+
+    banners->nativebannerPosition = 6;  // centre: under the card, so it goes while the card is open
+    banners->DestroyBannerAd(Kind::NATIVE);
+    banners->ShowBannerAd(Kind::NATIVE);
+    ASSERT_TRUE(Loaded(Kind::NATIVE));
+    promo->ShowCrossPromo(false);
+    EXPECT_FALSE(banners->view(Kind::NATIVE)->visible());
+    EXPECT_FALSE(ads->isNativeAvailable);
+    // One that shows itself again while the card is open is hidden at once.
+    banners->ShowBannerAd(Kind::NATIVE);
+    EXPECT_FALSE(banners->view(Kind::NATIVE)->visible());
+    promo->DestroyCrossPromotion();
+    Frames(1);
+    banners->ShowBannerAd(Kind::NATIVE);
+    EXPECT_TRUE(banners->view(Kind::NATIVE)->visible()) << "the card gone, the banner may show";
+}
+
 TEST_F(BannerTest, OnlyAPackageIdOpensAStorePage) {
     struct Case {
         const char* id;
