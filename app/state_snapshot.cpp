@@ -22,6 +22,7 @@ void StateSnapshot::ensureGameContributors() {
     addTownLifeContributors();
     addTutorialContributors();
     addStoreContributors();
+    addPhoneContributors();
 }
 
 void StateSnapshot::Add(const std::string& key, Contributor contributor) {

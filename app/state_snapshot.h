@@ -28,4 +28,5 @@ private:
     static void addTownLifeContributors();  // app/state_town_life.cpp
     static void addStoreContributors();  // app/state_store.cpp
     static void addTutorialContributors();  // app/state_tutorial.cpp
+    static void addPhoneContributors();  // app/state_phone.cpp
 };

@@ -71,6 +71,12 @@ void BannerAds::Awake() {
     AdFormatSeams::DestroyBannerAd = [](int kind) {
         if (BannerAds* b = Instance) b->DestroyBannerAd(static_cast<Kind>(kind));
     };
+    AdFormatSeams::HideBannersAtAppOpen = [] {
+        if (BannerAds* b = Instance) b->HideBannersAtAppOpen();
+    };
+    AdFormatSeams::ShowBannersAtAppOpen = [] {
+        if (BannerAds* b = Instance) b->ShowBannersAtAppOpen();
+    };
 }
 
 void BannerAds::OnDestroy() {
@@ -133,6 +139,26 @@ void BannerAds::ShowBannerAdwithPosition(Kind kind, int pos) {
 
 void BannerAds::HideViewOnly(Kind kind) {
     if (SandboxBannerView* v = view(kind)) v->Hide();
+}
+
+void BannerAds::HideBannersAtAppOpen() {
+    for (Kind kind : {Kind::BANNER, Kind::ADAPTIVE, Kind::NATIVE}) {
+        if (!visibleFlag(kind)) continue;
+        HideViewOnly(kind);
+        removeBackdrop(kind);
+    }
+}
+
+void BannerAds::ShowBannersAtAppOpen() {
+    BannerBgManager* bg = backdrop();
+    for (Kind kind : {Kind::BANNER, Kind::ADAPTIVE, Kind::NATIVE}) {
+        if (!visibleFlag(kind)) continue;
+        if (SandboxBannerView* v = view(kind)) v->Show();
+        if (!bg) continue;
+        if (kind == Kind::BANNER) bg->SetDefaultBannerSize();
+        else if (kind == Kind::ADAPTIVE) bg->SetDefaultAdaptiveBannerSize();
+        else bg->SetDefaultNativeSize();
+    }
 }
 
 void BannerAds::sizeBackdrop(Kind kind) {

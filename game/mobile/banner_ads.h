@@ -41,6 +41,11 @@ public:
     bool IsAdaptiveBannerAdAvailable() const { return view(Kind::ADAPTIVE) != nullptr; }
     bool IsNativeBannerAdAvailable() const { return view(Kind::NATIVE) != nullptr; }
     void HideViewOnly(Kind kind);
+    // While the app-open ad is on screen: each kind meant to be visible has its view hidden and
+    // its backdrop removed, then shown again with its backdrop at the default size. The visible
+    // flags are left as they are, so the same banners come back.
+    void HideBannersAtAppOpen();
+    void ShowBannersAtAppOpen();
 
     SandboxBannerView* view(Kind kind) const { return views_[index(kind)].get(); }
     int& position(Kind kind);

@@ -7,6 +7,7 @@
 #include "game/mobile/ad_constants.h"
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/ad_format_seams.h"
+#include "game/mobile/cross_promotion_dialog.h"
 #include "game/mobile/nq_analysis_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -48,6 +49,9 @@ std::vector<CrossPromoCreater> CrossPromoManager::LoadShippedCards() {
         if (!c.is_object()) continue;
         CrossPromoCreater card;
         card.game_Title = c.value("game_Title", "");
+        card.sprite_Promo = c.value("sprite_Promo", "");
+        card.sprite_BG = c.value("sprite_BG", "");
+        card.sprite_Icon = c.value("sprite_Icon", "");
         card.game_Discription = c.value("game_Discription", "");
         card.bundle_Id = c.value("bundle_Id", "");
         card.ios_GameID = c.value("ios_GameID", "");
@@ -82,41 +86,12 @@ void CrossPromoManager::ShowCrossPromo(bool rewarded) {
     isRewarded = rewarded;
     seq_CrossPromo = (seq_CrossPromo + 1) % static_cast<int>(crossPromos.size());
 
-    GameObject* root = GameObject::Create("NQCrossPromotions");
-    root->AddComponent<Canvas>()->sortingOrder = 1000;
-    Image* back = GameObject::Create("crossPromoObj", &root->transform())->AddComponent<Image>();
-    back->sizeDelta = glm::vec2(1000, 600);
-    back->color = Color(0.12f, 0.2f, 0.32f, 1);
-    Text* title = GameObject::Create("txt_Title", &root->transform())->AddComponent<Text>();
-    title->text = card.game_Title;
-    title->fontSize = 48;
-    title->alignment = Text::Align::Center;
-    title->sizeDelta = glm::vec2(900, 80);
-    title->anchoredPosition = glm::vec2(0, 180);
-    Text* about = GameObject::Create("txt_Discription", &root->transform())->AddComponent<Text>();
-    about->text = card.game_Discription;
-    about->fontSize = 28;
-    about->alignment = Text::Align::Center;
-    about->sizeDelta = glm::vec2(900, 160);
-    about->anchoredPosition = glm::vec2(0, 40);
-    auto button = [&](const char* name, const char* caption, glm::vec2 at, Color colour) {
-        GameObject* go = GameObject::Create(name, &root->transform());
-        Button* b = go->AddComponent<Button>();
-        b->anchoredPosition = at;
-        b->sizeDelta = glm::vec2(280, 90);
-        go->AddComponent<Image>()->color = colour;
-        Text* t = GameObject::Create("Text", &go->transform())->AddComponent<Text>();
-        t->text = caption;
-        t->fontSize = 32;
-        t->alignment = Text::Align::Center;
-        t->sizeDelta = glm::vec2(280, 90);
-        return b;
-    };
-    const std::string id = card.bundle_Id;
-    button("btn_Get", "GET", glm::vec2(160, -190), Color(0.2f, 0.7f, 0.3f, 1))->onClick.AddListener([id] { OpenStorePage(id); });
-    button("btn_Cross", "Close", glm::vec2(-160, -190), Color(0.55f, 0.55f, 0.6f, 1))->onClick.AddListener([this] { CloseAd(); });
-    CPObbject = root;
+    CPObbject = CrossPromotionDialog::Create(card)->gameObject();
     AdConstants::IsAdWasShowing = true;
+}
+
+void CrossPromoManager::FetchCrossPromos() {
+    for (CrossPromoCreater& card : LoadShippedCards()) crossPromos.push_back(std::move(card));
 }
 
 void CrossPromoManager::DestroyCrossPromotion() {

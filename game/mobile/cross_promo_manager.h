@@ -13,7 +13,7 @@
 class GameObject;
 
 struct CrossPromoCreater {
-    std::string sprite_Icon, sprite_BG, sprite_Promo;
+    std::string sprite_Icon, sprite_BG, sprite_Promo;  // pictures under data/mobile/
     std::string game_Title, game_Discription;
     std::string bundle_Id, ios_GameID;
     bool isRewarded = false;
@@ -30,6 +30,8 @@ public:
     void ShowCrossPromo(bool rewarded);
     void ShowCrossPromotion(bool rewarded) { ShowCrossPromo(rewarded); }
     void DestroyCrossPromotion();
+    // Appends every shipped card (data/mobile/cross_promos.json); nothing in the game calls it.
+    void FetchCrossPromos();
     // The close button: a rewarded dialog grants the reward; otherwise the closed format is told.
     void CloseAd();
     const std::vector<CrossPromoCreater>& GetCrossPromotions() const { return crossPromos; }

@@ -7,7 +7,10 @@
 #include "game/mobile/full_screen_ads.h"
 #include "game/mobile/banner_ads.h"
 #include "game/mobile/banner_background.h"
+#include "game/mobile/ad_test_panel.h"
+#include "game/mobile/cloud_save_sample.h"
 #include "game/mobile/cross_promo_manager.h"
+#include "game/mobile/house_ad_widgets.h"
 #include "game/mobile/milestones.h"
 #include "game/mobile/review_prompt.h"
 #include "game/mobile/splash_ad_event_listener.h"
@@ -17,6 +20,8 @@
 #include "game/trading/car_sell_panel.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/widgets/widget.h"
 
 namespace {
 
@@ -84,4 +89,17 @@ void BuildPhoneServices() {
 void BuildTownPhoneLayer() {
     if (!Application::isMobile()) return;
     GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
+}
+
+void RegisterPhoneScenes() {
+    if (!Application::isMobile()) return;
+    const int first = SceneManager::sceneCountInBuildSettings();
+    SceneManager::Register(first, "AdsTestScene", [] {
+        TestingAds::Build();
+        GameObject* corner = GameObject::Create("HouseAds");
+        corner->AddComponent<Canvas>()->sortingOrder = 20;
+        AdWidget::Build(&corner->transform());
+        VideoAdWidget::Build(&corner->transform());
+    });
+    SceneManager::Register(first + 1, "CloudSaveSample", [] { UIBindings::Build(); });
 }

@@ -10,3 +10,6 @@ void LinkPlatformBuild();
 void BuildPhoneServices();
 // The town's part of the phone build: the remote settings (nothing on desktop).
 void BuildTownPhoneLayer();
+// The phone build's own sample scenes after the game's: the ad test scene (the test panel and
+// the house-ad widgets) and the cloud-save sample (nothing on desktop).
+void RegisterPhoneScenes();

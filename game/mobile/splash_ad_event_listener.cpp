@@ -122,3 +122,5 @@ void PluginCallbacksTest::LoadScene() {
     else
         Log::Warning("PluginCallbacksTest: no scene after the active one to load");
 }
+
+void PluginCallbacksTest::ShowCrossPromotions() { Log::Info("Show Customized Cross Promotion Here"); }

@@ -11,6 +11,8 @@ public:
     static inline PluginCallbacksTest* Instance = nullptr;
     void promptReviewDialog();
     void LoadScene();
+    // A place for a game's own cross promotion; no event calls it.
+    void ShowCrossPromotions();
 
 protected:
     void Awake() override;

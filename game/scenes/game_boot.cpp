@@ -72,6 +72,7 @@ bool BootGame() {
     SceneManager::Register(kDragRaceScene, "DragRace_Airport", BuildDragRaceScene);
     SceneManager::Register(kTopSpeedScene, "TopSpeed", [] { BuildTopSpeedScene(0); });
     SceneManager::Register(kTopSpeedScene2, "TopSpeed2", [] { BuildTopSpeedScene(1); });
+    RegisterPhoneScenes();
     DragRaceReturn::Link();
     return true;
 }

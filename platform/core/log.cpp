@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::deque<Log::Entry> capture;
+    std::uint64_t written = 0;  // lines captured since the start, dropped ones included
     std::FILE* file = nullptr;
     bool echo = true;
 };
@@ -72,6 +74,7 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::lock_guard lock(s.mutex);
     try {
         s.capture.push_back(Entry{level, std::string(line)});
+        ++s.written;
         if (s.capture.size() > kCaptureLimit) s.capture.pop_front();
     } catch (...) {
         // Out of memory: the line still goes to the sinks below.
@@ -170,4 +173,20 @@ void Log::ClearCapture() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.capture.clear();
+}
+
+std::uint64_t Log::Written() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.written;
+}
+
+std::vector<Log::Entry> Log::Since(std::uint64_t written) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::vector<Entry> out;
+    if (written >= s.written) return out;
+    const std::uint64_t wanted = std::min<std::uint64_t>(s.written - written, s.capture.size());
+    out.assign(s.capture.end() - static_cast<std::ptrdiff_t>(wanted), s.capture.end());
+    return out;
 }

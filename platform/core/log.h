@@ -42,4 +42,9 @@ public:
     static std::vector<std::string> Lines();
     static bool Contains(std::string_view fragment);
     static void ClearCapture();
+    // Lines written so far (a running count that clearing does not reset), and the captured lines
+    // written after the count was `written`, oldest first: a reader on the main thread follows
+    // the log without a listener called from other threads.
+    static std::uint64_t Written();
+    static std::vector<Entry> Since(std::uint64_t written);
 };

@@ -88,6 +88,21 @@ bool Input::GetKeyUp(std::string_view key) {
     return k && RawInput::ReleasedThisFrame(*k);
 }
 
+int Input::touchCount() {
+    return RawInput::Held("leftButton") || RawInput::ReleasedThisFrame("leftButton") ? 1 : 0;
+}
+
+Input::Touch Input::GetTouch(int index) {
+    Touch t;
+    if (index != 0 || touchCount() == 0) return t;
+    t.position = RawInput::mousePosition();
+    t.deltaPosition = RawInput::mouseDelta();
+    if (RawInput::PressedThisFrame("leftButton")) t.phase = Touch::Phase::Began;
+    else if (RawInput::ReleasedThisFrame("leftButton")) t.phase = Touch::Phase::Ended;
+    else if (t.deltaPosition != glm::vec2(0.0f)) t.phase = Touch::Phase::Moved;
+    return t;
+}
+
 bool Input::GetMouseButton(int button) {
     const char* b = mouseButton(button);
     return b && RawInput::Held(b);

@@ -29,6 +29,17 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
 
+    // A finger on the screen. The window maps one finger to the pointer's left button, so the
+    // first touch is the held left button: its position and this frame's motion.
+    struct Touch {
+        enum class Phase { Began, Moved, Stationary, Ended };
+        glm::vec2 position{0.0f};
+        glm::vec2 deltaPosition{0.0f};  // pixels this frame, y up
+        Phase phase = Phase::Stationary;
+    };
+    static int touchCount();   // 0 or 1
+    static Touch GetTouch(int index);  // index 0; anything else (or no touch) reads a still touch
+
     static glm::vec3 mousePosition();  // pixels, origin bottom-left, y up; z is 0
     static glm::vec2 mouseScrollDelta();  // wheel notches this frame
     static bool anyKey();      // any key or button held

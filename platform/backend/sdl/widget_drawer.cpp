@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/widget_drawer.h"
 
 #include "platform/render/immediate_gui.h"
+#include "platform/widgets/raw_image.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -220,6 +221,8 @@ void WidgetDrawer::drawEntry(ImDrawList& list, const LaidOutWidget& entry, doubl
 
     Image* image = go->GetComponent<Image>();
     if (image && image->enabled()) drawImage(list, *image, b, alpha, tint);
+    if (RawImage* raw = go->GetComponent<RawImage>(); raw && raw->enabled() && raw->texture && raw->texture->committed())
+        DrawPixels(list, *raw->texture, ImVec2(b.min.x, b.min.y), ImVec2(b.max.x, b.max.y), alpha * raw->color.a);
 
     if (selectable) {
         const Color panel = shade({0.22f, 0.24f, 0.28f, 0.95f}, tint.r);
@@ -361,30 +364,33 @@ bool SameRow(const PixelImage& image, int y0, int y1) {
 }
 }  // namespace
 
-void WidgetDrawer::DrawImmediate(ImDrawList& list) {
-    // A pixel image is drawn as runs of one colour, rows that repeat merged into one band: the
-    // backdrops are flat fills with a border, so a few rects draw them without a texture upload.
-    for (const ImmediateGui::ImageCall& call : ImmediateGui::images()) {
-        const PixelImage& image = *call.image;
-        if (image.width() <= 0 || image.height() <= 0) continue;
-        const float sx = call.rect.width / image.width(), sy = call.rect.height / image.height();
-        int y = 0;
-        while (y < image.height()) {
-            int end = y + 1;
-            while (end < image.height() && SameRow(image, y, end)) ++end;
-            int x = 0;
-            while (x < image.width()) {
-                const Color c = image.GetPixel(x, y);
-                int run = x + 1;
-                while (run < image.width() && SameColor(image.GetPixel(run, y), c)) ++run;
-                if (c.a > 0)
-                    list.AddRectFilled(ImVec2(call.rect.x + x * sx, call.rect.y + y * sy),
-                                       ImVec2(call.rect.x + run * sx, call.rect.y + end * sy), col(c));
-                x = run;
-            }
-            y = end;
+void WidgetDrawer::DrawPixels(ImDrawList& list, const PixelImage& image, ImVec2 min, ImVec2 max, float alpha) {
+    // Drawn as runs of one colour, rows that repeat merged into one band: the backdrops and the
+    // house ads' pictures are flat blocks, so a few rects draw them without a texture upload.
+    if (image.width() <= 0 || image.height() <= 0) return;
+    const float sx = (max.x - min.x) / image.width(), sy = (max.y - min.y) / image.height();
+    int y = 0;
+    while (y < image.height()) {
+        int end = y + 1;
+        while (end < image.height() && SameRow(image, y, end)) ++end;
+        int x = 0;
+        while (x < image.width()) {
+            const Color c = image.GetPixel(x, y);
+            int run = x + 1;
+            while (run < image.width() && SameColor(image.GetPixel(run, y), c)) ++run;
+            if (c.a > 0)
+                list.AddRectFilled(ImVec2(min.x + x * sx, min.y + y * sy), ImVec2(min.x + run * sx, min.y + end * sy),
+                                   col(c, alpha));
+            x = run;
         }
+        y = end;
     }
+}
+
+void WidgetDrawer::DrawImmediate(ImDrawList& list) {
+    for (const ImmediateGui::ImageCall& call : ImmediateGui::images())
+        DrawPixels(list, *call.image, ImVec2(call.rect.x, call.rect.y),
+                   ImVec2(call.rect.x + call.rect.width, call.rect.y + call.rect.height), 1);
     for (const ImmediateGui::LabelCall& call : ImmediateGui::labels()) {
         fonts_.Need(std::string_view(call.text));
         const float size = static_cast<float>(std::max(1, call.fontSize));

@@ -9,7 +9,9 @@
 #include "platform/widgets/rect_layout.h"
 
 struct ImDrawList;
+struct ImVec2;
 class FontLibrary;
+class PixelImage;
 class Text;
 
 class WidgetDrawer {
@@ -27,6 +29,8 @@ public:
     void DrawText(ImDrawList& list, const Text& text, glm::vec2 topLeft, glm::vec2 size, float alpha, float scale);
 
 private:
+    // A pixel picture stretched over min..max (y down); a RawImage's and the immediate pass's.
+    static void DrawPixels(ImDrawList& list, const PixelImage& image, ImVec2 min, ImVec2 max, float alpha);
     void drawEntry(ImDrawList& list, const LaidOutWidget& entry, double seconds);
     void drawOpenList(ImDrawList& list);
     void drawBookTurns(ImDrawList& list);

@@ -128,6 +128,32 @@ TEST_F(BannerTest, AShownBannerLoadsOnceHidesAndComesBackWithoutANewLoad) {
     EXPECT_EQ(bg->bannerPos.posY, 0);
 }
 
+TEST_F(BannerTest, TheAppOpenAdTakesTheWantedBannersAwayAndGivesThemBackAtTheirDefaultSize) {
+    Screen::dpi = 160;
+    banners->ShowBannerAd(Kind::BANNER);
+    banners->ShowBannerAd(Kind::NATIVE);
+    ASSERT_TRUE(Loaded(Kind::BANNER));
+    ASSERT_TRUE(Loaded(Kind::NATIVE));
+    banners->HideBannerAd(Kind::NATIVE);  // not wanted now: the hand-over leaves it hidden
+    SandboxBannerView* banner = banners->view(Kind::BANNER);
+    SandboxBannerView* native = banners->view(Kind::NATIVE);
+
+    AdFormatSeams::HideBannersAtAppOpen();
+    EXPECT_FALSE(banner->visible());
+    EXPECT_TRUE(ads->isBannerAvailable) << "still wanted";
+    Frames(1);
+    EXPECT_TRUE(ImmediateGui::images().empty());
+
+    AdFormatSeams::ShowBannersAtAppOpen();
+    EXPECT_TRUE(banner->visible());
+    EXPECT_FALSE(native->visible());
+    EXPECT_EQ(banners->view(Kind::BANNER), banner) << "no new load";
+    Frames(1);
+    ASSERT_EQ(ImmediateGui::images().size(), 1u);
+    EXPECT_EQ(ImmediateGui::images()[0].image->width(), 290 + 30);
+    EXPECT_EQ(ImmediateGui::images()[0].image->height(), 30 + 20);
+}
+
 TEST_F(BannerTest, OfflineOrNotAllowedAShowOnlyMarksOrDoesNothing) {
     AdConstants::isInternetAvaialble = false;
     banners->ShowBannerAd(Kind::BANNER);
@@ -311,8 +337,8 @@ TEST_F(BannerTest, APromotionCardTakesTheUnfilledAdsPlaceInTurnOneAtATime) {
         ads->ShowAd(AdController::AdType::STATIC);
         ads->ShowAd(AdController::AdType::STATIC);  // open already: nothing more
         ASSERT_NE(promo->CPObbject, nullptr);
-        shown.push_back(promo->CPObbject->transform().Find("txt_Title")->gameObject()->GetComponent<Text>()->text);
-        promo->CPObbject->transform().Find("btn_Cross")->gameObject()->GetComponent<Button>()->onClick.Invoke();
+        shown.push_back(promo->CPObbject->transform().Find("crossPromoObj/txt_Title")->gameObject()->GetComponent<Text>()->text);
+        promo->CPObbject->transform().Find("crossPromoObj/btn_Cross")->gameObject()->GetComponent<Button>()->onClick.Invoke();
         EXPECT_EQ(promo->CPObbject, nullptr);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "A"}));
@@ -320,6 +346,34 @@ TEST_F(BannerTest, APromotionCardTakesTheUnfilledAdsPlaceInTurnOneAtATime) {
     promo->crossPromos.clear();  // no card: no dialog, and no division by an empty list
     ads->ShowAd(AdController::AdType::STATIC);
     EXPECT_EQ(promo->CPObbject, nullptr);
+}
+
+TEST_F(BannerTest, APromotionCardKeepsTheMediumRectangleOnlyWhenItSitsBesideIt) {
+    auto* promo = GameObject::Create("CrossPromoManager")->AddComponent<CrossPromoManager>();
+    promo->crossPromos = {{"", "", "", "A", "", "com.a.game", ""}};
+    Screen::SetResolution(1920, 1080, true);
+    banners->nativebannerPosition = 4;  // bottom-left, beside a card moved to the right
+    banners->ShowBannerAd(Kind::NATIVE);
+    ASSERT_TRUE(Loaded(Kind::NATIVE));
+    promo->ShowCrossPromo(false);
+    EXPECT_TRUE(banners->view(Kind::NATIVE)->visible());
+    EXPECT_TRUE(ads->isNativeAvailable);
+    promo->DestroyCrossPromotion();
+
+    banners->nativebannerPosition = 6;  // centre: under the card, so it goes while the card is open
+    banners->DestroyBannerAd(Kind::NATIVE);
+    banners->ShowBannerAd(Kind::NATIVE);
+    ASSERT_TRUE(Loaded(Kind::NATIVE));
+    promo->ShowCrossPromo(false);
+    EXPECT_FALSE(banners->view(Kind::NATIVE)->visible());
+    EXPECT_FALSE(ads->isNativeAvailable);
+    // One that shows itself again while the card is open is hidden at once.
+    banners->ShowBannerAd(Kind::NATIVE);
+    EXPECT_FALSE(banners->view(Kind::NATIVE)->visible());
+    promo->DestroyCrossPromotion();
+    Frames(1);
+    banners->ShowBannerAd(Kind::NATIVE);
+    EXPECT_TRUE(banners->view(Kind::NATIVE)->visible()) << "the card gone, the banner may show";
 }
 
 TEST_F(BannerTest, OnlyAPackageIdOpensAStorePage) {
