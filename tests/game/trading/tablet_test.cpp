@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "game/business/office.h"
@@ -152,6 +153,48 @@ TEST_F(TabletTest, AFeedbackPostThatFailsIsNeverShownAsSent) {
         EXPECT_EQ(UIQuery::IsShown(UIQuery::Find(f + "/failedPanel")), !c.thanked) << c.status;
         EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(f + "/sendingPanel")));
     }
+}
+
+TEST_F(TabletTest, TheFormAddressIsASettingAndWithoutOneNothingIsPosted) {
+    ::unsetenv(FeedbackFormSettings::kEnvironmentVariable);
+    const auto own = dataDir / FeedbackFormSettings::kPlayerFile;
+    std::string problem;
+    EXPECT_EQ(FeedbackFormSettings::Address(&problem), "") << "the shipped address is empty";
+    EXPECT_NE(problem.find(FeedbackFormSettings::kEnvironmentVariable), std::string::npos) << problem;
+
+    struct Case {
+        const char* file;  // the player's own setting, or none
+        const char* env;
+        std::string expected;
+    } cases[] = {
+        {R"({"url": "file:///etc/passwd"})", nullptr, ""},
+        {R"({"url": "http://127.0.0.1:5/f"})", nullptr, "http://127.0.0.1:5/f"},
+        {R"({"url": "http://127.0.0.1:5/f"})", "https://forms.test/x", "https://forms.test/x"},
+        {"not json", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Files::WriteAll(own, c.file));
+        if (c.env) ::setenv(FeedbackFormSettings::kEnvironmentVariable, c.env, 1);
+        problem.clear();
+        EXPECT_EQ(FeedbackFormSettings::Address(&problem), c.expected) << c.file;
+        EXPECT_EQ(problem.empty(), !c.expected.empty()) << c.file << ": " << problem;
+        ::unsetenv(FeedbackFormSettings::kEnvironmentVariable);
+    }
+
+    OpenPage(2);
+    Frames(30);
+    auto* form = UIQuery::Find(kForm)->GetComponent<TabletFeedBacksPanel>();
+    form->URL = FeedbackFormSettings::Address(&form->addressProblem);  // "not json": unset
+    const std::string f = kForm;
+    ASSERT_TRUE(UIQuery::Type(f + "/sendPanel/bugsField", "the car fell through the road"));
+    EXPECT_TRUE(UIQuery::Click(f + "/sendPanel/sendButton"));
+    EXPECT_FALSE(form->posting());
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find(f + "/failedPanel")));
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(f + "/thanksPanel")));
+    EXPECT_NE(UIQuery::TextOf(f + "/failedPanel").find("no feedback form address"), std::string::npos)
+        << UIQuery::TextOf(f + "/failedPanel");
+    EXPECT_EQ(UIQuery::Find(f + "/sendPanel/bugsField")->GetComponent<InputField>()->text,
+              "the car fell through the road");
 }
 
 TEST_F(TabletTest, PhotoNamesNeverRepeatAndTheGalleryGoesByTimeTaken) {
