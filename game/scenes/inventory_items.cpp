@@ -15,10 +15,15 @@
 #include "platform/audio/audio_source.h"
 #include "game/trading/tablet.h"
 #include "game/trading/tablet_feed_backs_panel.h"
+#include "game/trading/tablet_panel.h"
 #include "game/trading/tablet_post_panel.h"
 #include "game/ui/panel_opener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/anim/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
@@ -85,6 +90,48 @@ void BuildFeedbackPage(Transform* page) {
     form->failedPanel = form->failedText->gameObject();
 }
 
+// The tablet in the hand, in the view's frame (the tablet's object follows the camera): the
+// model, its two held positions, its screen's collider for the pointing hand, and the hand.
+void BuildTabletBody(Tablet* tablet) {
+    Transform* item = &tablet->transform();
+    auto point = [item](const char* name, glm::vec3 at) {
+        GameObject* p = GameObject::Create(name, item);
+        p->transform().setLocalPosition(at);
+        return p;
+    };
+    tablet->defPos = point("defPos", {0, -0.02f, 0.42f});
+    tablet->photoPos = point("photoPos", {0.16f, -0.2f, 0.36f});  // low and aside: the photo sees past it
+    GameObject* model = GameObject::Create("TabletModel", item);
+    model->transform().setLocalPosition(tablet->defPos->transform().localPosition());
+    GameObject* frame = GameObject::Create("Frame", &model->transform());
+    frame->transform().setLocalScale({0.34f, 0.22f, 0.012f});
+    Renderer* look = frame->AddComponent<Renderer>();
+    look->shape = Renderer::Shape::Box;
+    look->material().setColor(Color(0.1f, 0.1f, 0.12f));
+    GameObject* glassFace = GameObject::Create("Screen", &model->transform());
+    glassFace->layer = GameLayers::kTabletScreen;
+    BoxCollider* face = glassFace->AddComponent<BoxCollider>();
+    face->size = {0.32f, 0.2f, 0.01f};
+    face->center = {0, 0, -0.004f};
+    face->isTrigger = true;
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(GameLayers::kTabletScreen, layer, true);
+    tablet->tabletModel = model;
+    tablet->tabletLayer = 1 << GameLayers::kTabletScreen;
+
+    GameObject* hand = GameObject::Create("TabletHand", item);
+    hand->transform().setLocalPosition(tablet->defPos->transform().localPosition() + glm::vec3(0.05f, -0.05f, -0.03f));
+    GameObject* finger = GameObject::Create("Finger", &hand->transform());
+    finger->transform().setLocalPosition({0, -0.03f, -0.01f});
+    finger->transform().setLocalScale({0.018f, 0.06f, 0.018f});
+    Renderer* skin = finger->AddComponent<Renderer>();
+    skin->shape = Renderer::Shape::Capsule;
+    skin->material().setColor(Color(0.87f, 0.7f, 0.58f));
+    tablet->handPos = hand;
+    tablet->handAnim = hand->AddComponent<Animator>();
+    hand->SetActive(false);
+}
+
 void BuildTabletScreen(Tablet* tablet) {
     GameObject* canvas = SceneWidgets::MakeCanvas("TabletCanvas", 5);
     GameObject* screen = SceneWidgets::MakePanel(&canvas->transform(), "TabletMainPanel", {0, 0}, {1500, 900});
@@ -113,8 +160,13 @@ void BuildTabletScreen(Tablet* tablet) {
     TabletPages::BuildCarSaleSite(&opener->panels[3]->transform(), opener, post);
     TabletPages::BuildTaxPage(&opener->panels[4]->transform());
     TabletPages::BuildWebPage(&opener->panels[5]->transform());
-    // Only the opener shows a page, so that each page refreshes whenever it is opened.
-    for (const Ref<GameObject>& page : opener->panels) page->SetActive(false);
+    // Only the opener shows a page, so that each page refreshes whenever it is opened; each
+    // grows in and out as it does.
+    for (const Ref<GameObject>& page : opener->panels) {
+        page->AddComponent<TabletPanel>();
+        page->SetActive(false);
+    }
+    TabletPanel::Link();
     tablet->tabletPanel = screen;
     tablet->opener = opener;
 
@@ -209,5 +261,6 @@ PlayerInventory* BuildPlayerInventory() {
     Tablet* tablet = inventory->inventoryList[PlayerInventory::TabletItem]->AddComponent<Tablet>();
     inventory->tablet = tablet;
     BuildTabletScreen(tablet);
+    BuildTabletBody(tablet);
     return inventory;
 }

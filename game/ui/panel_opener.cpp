@@ -48,5 +48,6 @@ void PanelOpener::OpenPanel(int id) {
     currentPanel = page;
     if (!page) return;
     lastID = id;
+    if (PanelOpenerSeams::openTabletPage && PanelOpenerSeams::openTabletPage(*page)) return;
     page->SetActive(true);
 }

@@ -17,6 +17,9 @@ class GameObject;
 struct PanelOpenerSeams {
     // Closes `page` through its tablet page (TabletPanel.Close); false when it is not one.
     static inline std::function<bool(GameObject& page)> closeTabletPage;
+    // Readies a tablet page that is still closing to be shown anew; true when that page is
+    // then open already (the opener does not show it).
+    static inline std::function<bool(GameObject& page)> openTabletPage;
     // The computer is in use (EventManager.Computer, isWorking).
     static inline std::function<bool()> computerInUse;
     // Computer.DirectCloseItem.
@@ -26,6 +29,7 @@ struct PanelOpenerSeams {
 
     static void Reset() {
         closeTabletPage = nullptr;
+        openTabletPage = nullptr;
         computerInUse = nullptr;
         computerCloseItem = nullptr;
         dropHeldItem = nullptr;

@@ -38,6 +38,7 @@ TEST_F(WindowTownTest, TheSalePostsPriceGaugeIsReadable) {
     } relock{shown->bestPriceSkill, shown->bestPriceSkill->isLock};
     shown->bestPriceSkill->isLock = false;
     ASSERT_TRUE(UIQuery::Click("TabletCanvas/TabletMainPanel/CarSaleSite/carSlot0/sellButton", &why)) << why;
+    Engine::Get().RunSeconds(0.5);  // the post editor grows in, the sale site shrinks away
     Shot();
     GameObject* gauge = UIQuery::Find("TabletCanvas/TabletMainPanel/PostPage/showCarPrice");
     ASSERT_NE(gauge, nullptr);
