@@ -9,6 +9,7 @@
 #include "game/player/sponge_hand.h"
 #include "game/player/wash_machine.h"
 #include "game/scenes/scene_audio.h"
+#include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/tablet_pages.h"
 #include "game/trading/new_photo_capturer.h"
@@ -192,7 +193,7 @@ void BuildTabletScreen(Tablet* tablet) {
     white->sizeDelta = {1500, 900};
     flash->SetActive(false);
     capture->flasEffect = flash;
-    capture->sound = MakeInterfaceSource(c, "shutterSound", "camera_shutter");
+    capture->sound = MakeInterfaceSource(c, "sound", InterfaceSoundsData::Shipped().cameraShutter);
     capture->photoPanel->SetActive(false);
     cam->SetActive(false);
     tablet->photoCapturer = capture;
@@ -208,10 +209,12 @@ void BuildHandTools(PlayerInventory* inventory) {
     bar->fillMethod = Image::FillMethod::Horizontal;
     barPanel->SetActive(false);
     Skill* speed = SkillData::Shipped().GetSkill("speedWash");
+    const InterfaceSoundsData sounds = InterfaceSoundsData::Shipped();
     const struct {
         int id;
         const char* clip;
-    } cleaners[] = {{PlayerInventory::Sponge, "sponge_scrub"}, {PlayerInventory::WashGun, "washer_spray"}};
+    } cleaners[] = {{PlayerInventory::Sponge, sounds.spongeScrub.c_str()},
+                    {PlayerInventory::WashGun, sounds.washerSpray.c_str()}};
     for (const auto& c : cleaners) {
         GameObject* item = inventory->inventoryList[c.id].get();
         HandCleaner* tool = c.id == PlayerInventory::Sponge ? static_cast<HandCleaner*>(item->AddComponent<SpongeHand>())
@@ -220,14 +223,14 @@ void BuildHandTools(PlayerInventory* inventory) {
         tool->bar = bar;
         tool->speedSkill = speed;
         tool->layer = 1 << GameLayers::kCleaning;  // only the body parts' dirt colliders
-        tool->source = MakeInterfaceSource(&item->transform(), "sound", c.clip);
+        tool->source = MakeInterfaceSource(&item->transform(), "source", c.clip);
         GameObject* particle = GameObject::Create("particle", &item->transform());
         particle->SetActive(false);
         tool->particle = particle;
     }
     GameObject* hammerItem = inventory->inventoryList[PlayerInventory::HammerItem].get();
     Hammer* hammer = hammerItem->AddComponent<Hammer>();
-    hammer->source = MakeInterfaceSource(&hammerItem->transform(), "hitSound", "hammer_hit");
+    hammer->source = MakeInterfaceSource(&hammerItem->transform(), "source", sounds.hammerHit);
     inventory->hammer = hammer;
 }
 
