@@ -260,6 +260,18 @@ PlayerInventory* BuildPlayerInventory() {
     inventory->spongeSkill = SkillData::Shipped().GetSkill("sponge");
     inventory->carWashMachineSkill = SkillData::Shipped().GetSkill("carWashMachine");
 
+    // The newspaper the police hand over, shown on empty hands until the next switch.
+    GameObject* paperCanvas = SceneWidgets::MakeCanvas("NewspaperCanvas", 4);
+    GameObject* paper = SceneWidgets::MakePanel(&paperCanvas->transform(), "Newspaper", {0, 0}, {900, 420});
+    Image* sheet = paper->AddComponent<Image>();
+    sheet->color = Color(0.93f, 0.91f, 0.84f, 0.97f);
+    sheet->raycastTarget = false;
+    Text* news = SceneWidgets::MakeText(&paper->transform(), "paperText", "", {0, 0}, {820, 360}, 30);
+    news->color = Color(0.1f, 0.1f, 0.1f);
+    paper->SetActive(false);
+    inventory->currentPaper = paper;
+    inventory->paperText = news;
+
     BuildHandTools(inventory);
     Tablet* tablet = inventory->inventoryList[PlayerInventory::TabletItem]->AddComponent<Tablet>();
     inventory->tablet = tablet;
