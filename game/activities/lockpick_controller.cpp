@@ -148,6 +148,7 @@ void LockpickController::Open() {
     opened = true;
     if (Animator* a = lockAnim.get()) a->SetTrigger("OpenLock");
     Log::Info("Lock-pick: the lock is open");
+    if (Car* opened = car.get()) LockpickSeams::LockOpened(opened);
     if (PlayerInventory* inv = Inventory()) inv->SuccesLockPick();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/seam.h"
 #include "platform/core/transform_ref.h"
 #include "platform/tween/tween.h"
 
@@ -17,6 +18,12 @@ class Camera;
 class Car;
 class PlayerInventory;
 class Transform;
+
+// Who hears of a lock picked open (the police's report of the break-in, placed with the town).
+struct LockpickSeams {
+    static inline Seam<void(::Car*)> LockOpened{"LockpickSeams::LockOpened"};
+    static void Reset() { LockOpened.Reset(); }
+};
 
 class LockpickController : public Component {
 public:

@@ -1,5 +1,6 @@
 #pragma once
-// The car's door the player looks at to get in.
+// The car's door the player looks at to get in; on the locked door of a car in the street (the
+// thief door) the player picks the lock instead.
 
 #include "game/player/i_interactable.h"
 #include "platform/core/component.h"

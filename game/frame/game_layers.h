@@ -10,4 +10,6 @@ struct GameLayers {
     static constexpr int kInteract = 8;     // a car's doors and its radial-menu trigger
     static constexpr int kCarTrigger = 9;   // car and bay volumes; the interaction ray passes them
     static constexpr int kPlayerBody = 3;   // the walking player's own colliders (data/player)
+    static constexpr int kTabletScreen = 10;  // the held tablet's screen: the pointing hand's ray only,
+                                              // it collides with nothing
 };

@@ -3,6 +3,7 @@
 #include "game/frame/tq_helper.h"
 #include "game/player/breakable.h"
 #include "game/player/hand_tool_seams.h"
+#include "game/ui/ui_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
@@ -14,13 +15,35 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/widgets/button.h"
 
 void Hammer::Start() {
     if (!cam) cam = Camera::main();
     if (!source) source = GetComponent<AudioSource>();
 }
 
-void Hammer::OnDisable() { isAttack = false; }  // its pending blow stops with it
+namespace {
+Button* TouchButton() {
+    UI_Manager* ui = UI_Manager::instance;
+    return ui ? ui->_HammerButton.get() : nullptr;
+}
+}  // namespace
+
+void Hammer::OnEnable() {
+    if (Button* b = TouchButton()) {
+        b->gameObject()->SetActive(true);
+        Ref<Hammer> self(this);
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([self] {
+            if (Hammer* h = self.get(); h && h->isActiveAndEnabled()) h->LeftClick();
+        });
+    }
+}
+
+void Hammer::OnDisable() {
+    isAttack = false;  // its pending blow stops with it
+    if (Button* b = TouchButton()) b->gameObject()->SetActive(false);
+}
 
 void Hammer::LeftClick() {
     Log::Info("left click!");

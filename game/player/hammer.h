@@ -36,5 +36,6 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;   // shows the phone build's touch button, which swings it
     void OnDisable() override;
 };

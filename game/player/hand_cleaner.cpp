@@ -9,15 +9,32 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/ui_pointer.h"
+
+void HandCleaner::OnEnable() {
+    if (Button* b = TouchButton()) b->gameObject()->SetActive(true);
+}
 
 void HandCleaner::OnDisable() {
+    if (Button* b = TouchButton()) b->gameObject()->SetActive(false);
+    touchHeld_ = false;
     toolActive = work = false;
     Effects(false);
     if (GameObject* panel = barPanel.get()) panel->SetActive(false);
 }
 
+void HandCleaner::FollowTouchButton() {
+    // Held down on its touch button, the tool works as with the fire control held.
+    Button* b = TouchButton();
+    const bool held = b && UIPointer::pressed() == b;
+    if (held != touchHeld_) ButtonValue(held);
+    touchHeld_ = held;
+}
+
 bool HandCleaner::UpdateWork() {
+    FollowTouchButton();
     work = toolActive;
     if (work) dirtSpeed = (!speedSkill || speedSkill->isLock) ? dirtLowSpeed : dirtHighSpeed;
     if (Animator* a = anim.get()) a->SetBool("Work", work);

@@ -8,6 +8,7 @@
 
 class Animator;
 class AudioSource;
+class Button;
 class Camera;
 class GameObject;
 class Image;
@@ -29,8 +30,11 @@ public:
 
     void ButtonValue(bool down) { toolActive = down; }
     virtual float Reach() const = 0;
+    // The phone build's touch button of this tool (shown while the tool is out), or none.
+    virtual Button* TouchButton() const = 0;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
     // Works out `work` and the speed; true when working.
     bool UpdateWork();
@@ -38,4 +42,8 @@ protected:
     // The dirty object ahead within reach, with the bar shown for it; nothing (bar hidden) else.
     GameObject* DirtyAhead();
     void Clean(GameObject& dirty);
+
+private:
+    void FollowTouchButton();
+    bool touchHeld_ = false;
 };

@@ -8,6 +8,7 @@ class SpongeHand : public HandCleaner {
 public:
     static constexpr float kReach = 2;
     float Reach() const override { return kReach; }
+    Button* TouchButton() const override;
 
 protected:
     void Update() override;

@@ -8,6 +8,7 @@ class WashMachine : public HandCleaner {
 public:
     static constexpr float kReach = 5;
     float Reach() const override { return kReach; }
+    Button* TouchButton() const override;
 
 protected:
     void Update() override;

@@ -7,6 +7,7 @@
 #include "game/cars/car_body.h"
 #include "game/cars/car_body_shapes.h"
 #include "game/cars/car_driver.h"
+#include "game/cars/center_of_mass_runtime_changer.h"
 #include "game/cars/car_light_obj.h"
 #include "game/cars/car_settings.h"
 #include "game/cars/car_steer_wheel.h"
@@ -100,6 +101,11 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
     auto* rb = root.AddComponent<Rigidbody>();
     rb->setMass(shape.mass);
     rb->setCenterOfMass({0, sill, 0});
+    // The balance point as a marker a designer or a tuning step can move while the car runs.
+    GameObject* balance = Child(root, "CenterOfMass", {0, sill, 0});
+    auto* balanceKeeper = balance->AddComponent<CenterOfMassRuntimeChanger>();
+    balanceKeeper->rigidBody = rb;
+    balanceKeeper->Target = balance;
     root.AddComponent<CarSaveDatabase>();
     Car* car = root.AddComponent<Car>();
     car->backUpCarData = &model;

@@ -9,6 +9,7 @@
 #include "game/player/sponge_hand.h"
 #include "game/player/wash_machine.h"
 #include "game/scenes/scene_audio.h"
+#include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/tablet_pages.h"
 #include "game/trading/tablet_panel.h"
@@ -20,6 +21,10 @@
 #include "game/ui/panel_opener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/anim/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
@@ -86,6 +91,48 @@ void BuildFeedbackPage(Transform* page) {
     form->failedPanel = form->failedText->gameObject();
 }
 
+// The tablet in the hand, in the view's frame (the tablet's object follows the camera): the
+// model, its two held positions, its screen's collider for the pointing hand, and the hand.
+void BuildTabletBody(Tablet* tablet) {
+    Transform* item = &tablet->transform();
+    auto point = [item](const char* name, glm::vec3 at) {
+        GameObject* p = GameObject::Create(name, item);
+        p->transform().setLocalPosition(at);
+        return p;
+    };
+    tablet->defPos = point("defPos", {0, -0.02f, 0.42f});
+    tablet->photoPos = point("photoPos", {0.16f, -0.2f, 0.36f});  // low and aside: the photo sees past it
+    GameObject* model = GameObject::Create("TabletModel", item);
+    model->transform().setLocalPosition(tablet->defPos->transform().localPosition());
+    GameObject* frame = GameObject::Create("Frame", &model->transform());
+    frame->transform().setLocalScale({0.34f, 0.22f, 0.012f});
+    Renderer* look = frame->AddComponent<Renderer>();
+    look->shape = Renderer::Shape::Box;
+    look->material().setColor(Color(0.1f, 0.1f, 0.12f));
+    GameObject* glassFace = GameObject::Create("Screen", &model->transform());
+    glassFace->layer = GameLayers::kTabletScreen;
+    BoxCollider* face = glassFace->AddComponent<BoxCollider>();
+    face->size = {0.32f, 0.2f, 0.01f};
+    face->center = {0, 0, -0.004f};
+    face->isTrigger = true;
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(GameLayers::kTabletScreen, layer, true);
+    tablet->tabletModel = model;
+    tablet->tabletLayer = 1 << GameLayers::kTabletScreen;
+
+    GameObject* hand = GameObject::Create("TabletHand", item);
+    hand->transform().setLocalPosition(tablet->defPos->transform().localPosition() + glm::vec3(0.05f, -0.05f, -0.03f));
+    GameObject* finger = GameObject::Create("Finger", &hand->transform());
+    finger->transform().setLocalPosition({0, -0.03f, -0.01f});
+    finger->transform().setLocalScale({0.018f, 0.06f, 0.018f});
+    Renderer* skin = finger->AddComponent<Renderer>();
+    skin->shape = Renderer::Shape::Capsule;
+    skin->material().setColor(Color(0.87f, 0.7f, 0.58f));
+    tablet->handPos = hand;
+    tablet->handAnim = hand->AddComponent<Animator>();
+    hand->SetActive(false);
+}
+
 void BuildTabletScreen(Tablet* tablet) {
     GameObject* canvas = SceneWidgets::MakeCanvas("TabletCanvas", 5);
     GameObject* screen = SceneWidgets::MakePanel(&canvas->transform(), "TabletMainPanel", {0, 0}, {1500, 900});
@@ -145,7 +192,7 @@ void BuildTabletScreen(Tablet* tablet) {
     white->sizeDelta = {1500, 900};
     flash->SetActive(false);
     capture->flasEffect = flash;
-    capture->sound = MakeInterfaceSource(c, "shutterSound", "camera_shutter");
+    capture->sound = MakeInterfaceSource(c, "sound", InterfaceSoundsData::Shipped().cameraShutter);
     capture->photoPanel->SetActive(false);
     cam->SetActive(false);
     tablet->photoCapturer = capture;
@@ -161,10 +208,12 @@ void BuildHandTools(PlayerInventory* inventory) {
     bar->fillMethod = Image::FillMethod::Horizontal;
     barPanel->SetActive(false);
     Skill* speed = SkillData::Shipped().GetSkill("speedWash");
+    const InterfaceSoundsData sounds = InterfaceSoundsData::Shipped();
     const struct {
         int id;
         const char* clip;
-    } cleaners[] = {{PlayerInventory::Sponge, "sponge_scrub"}, {PlayerInventory::WashGun, "washer_spray"}};
+    } cleaners[] = {{PlayerInventory::Sponge, sounds.spongeScrub.c_str()},
+                    {PlayerInventory::WashGun, sounds.washerSpray.c_str()}};
     for (const auto& c : cleaners) {
         GameObject* item = inventory->inventoryList[c.id].get();
         HandCleaner* tool = c.id == PlayerInventory::Sponge ? static_cast<HandCleaner*>(item->AddComponent<SpongeHand>())
@@ -173,14 +222,14 @@ void BuildHandTools(PlayerInventory* inventory) {
         tool->bar = bar;
         tool->speedSkill = speed;
         tool->layer = 1 << GameLayers::kCleaning;  // only the body parts' dirt colliders
-        tool->source = MakeInterfaceSource(&item->transform(), "sound", c.clip);
+        tool->source = MakeInterfaceSource(&item->transform(), "source", c.clip);
         GameObject* particle = GameObject::Create("particle", &item->transform());
         particle->SetActive(false);
         tool->particle = particle;
     }
     GameObject* hammerItem = inventory->inventoryList[PlayerInventory::HammerItem].get();
     Hammer* hammer = hammerItem->AddComponent<Hammer>();
-    hammer->source = MakeInterfaceSource(&hammerItem->transform(), "hitSound", "hammer_hit");
+    hammer->source = MakeInterfaceSource(&hammerItem->transform(), "source", sounds.hammerHit);
     inventory->hammer = hammer;
 }
 
@@ -210,9 +259,22 @@ PlayerInventory* BuildPlayerInventory() {
     inventory->spongeSkill = SkillData::Shipped().GetSkill("sponge");
     inventory->carWashMachineSkill = SkillData::Shipped().GetSkill("carWashMachine");
 
+    // The newspaper the police hand over, shown on empty hands until the next switch.
+    GameObject* paperCanvas = SceneWidgets::MakeCanvas("NewspaperCanvas", 4);
+    GameObject* paper = SceneWidgets::MakePanel(&paperCanvas->transform(), "Newspaper", {0, 0}, {900, 420});
+    Image* sheet = paper->AddComponent<Image>();
+    sheet->color = Color(0.93f, 0.91f, 0.84f, 0.97f);
+    sheet->raycastTarget = false;
+    Text* news = SceneWidgets::MakeText(&paper->transform(), "paperText", "", {0, 0}, {820, 360}, 30);
+    news->color = Color(0.1f, 0.1f, 0.1f);
+    paper->SetActive(false);
+    inventory->currentPaper = paper;
+    inventory->paperText = news;
+
     BuildHandTools(inventory);
     Tablet* tablet = inventory->inventoryList[PlayerInventory::TabletItem]->AddComponent<Tablet>();
     inventory->tablet = tablet;
     BuildTabletScreen(tablet);
+    BuildTabletBody(tablet);
     return inventory;
 }

@@ -58,6 +58,11 @@ struct InterfaceSoundsData {
     std::string uiclick = "ui_click";
     std::string skillGain = "ui_skill_gain";      // every experience gain
     std::string skillUnlock = "ui_skill_unlock";  // a skill unlocked on the skill panel
+    // The hand tools' and the tablet camera's sounds.
+    std::string spongeScrub = "sponge_scrub";
+    std::string washerSpray = "washer_spray";
+    std::string hammerHit = "hammer_hit";
+    std::string cameraShutter = "camera_shutter";
 
     template <class V>
     void Fields(V& v) {
@@ -66,6 +71,10 @@ struct InterfaceSoundsData {
         v("uiclick", uiclick);
         v("skillGain", skillGain);
         v("skillUnlock", skillUnlock);
+        v("spongeScrub", spongeScrub);
+        v("washerSpray", washerSpray);
+        v("hammerHit", hammerHit);
+        v("cameraShutter", cameraShutter);
     }
     static InterfaceSoundsData Shipped();
 };

@@ -7,7 +7,10 @@
 #include "game/business/homeless.h"
 #include "game/business/house_alarm.h"
 #include "game/business/my_house.h"
+#include "game/activities/lockpick_controller.h"
 #include "game/business/police.h"
+#include "game/business/police_report.h"
+#include "game/cars/car.h"
 #include "game/business/thief_police.h"
 #include "game/frame/game_manager.h"
 #include "game/scenes/scene_audio.h"
@@ -156,8 +159,14 @@ void BuildPolice(const TownLayout& layout) {
     Police* police = officer->AddComponent<Police>();
     police->collider = body;
     police->renderers.push_back(look->GetComponent<Renderer>());
-    // He comes when there are papers to hand over.
+    // He comes the morning after a break-in, with the papers of the car whose lock was picked.
     officer->SetActive(false);
+    PoliceReport* report = GameObject::Create("PoliceReport")->AddComponent<PoliceReport>();
+    report->police = police;
+    Ref<PoliceReport> held(report);
+    LockpickSeams::LockOpened = [held](Car* car) {
+        if (PoliceReport* r = held.get(); r && car) r->Report(car->carData.GetName());
+    };
 }
 
 void BuildGuardAndAlarm(const TownLayout& layout) {

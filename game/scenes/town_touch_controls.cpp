@@ -4,6 +4,7 @@
 #include "game/ui/ui_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/virtual_joystick.h"
 
@@ -51,6 +52,16 @@ GameObject* MakeSet(Transform* canvas, const std::string& name) {
     return root;
 }
 
+// One place for the three: only one tool is held at a time.
+constexpr glm::vec2 kToolButtonAt{1920.0f / 2 - kStickSize / 2 - kMargin, -1080.0f / 2 + kStickSize + 2 * kMargin + 60};
+constexpr glm::vec2 kToolButtonSize{240, 120};
+
+Button* MakeToolButton(Transform* parent, const std::string& name, const std::string& label) {
+    Button* b = SceneWidgets::MakeButton(parent, name, label, kToolButtonAt, kToolButtonSize, nullptr);
+    b->gameObject()->SetActive(false);
+    return b;
+}
+
 }  // namespace
 
 void BuildTownTouchControls() {
@@ -59,8 +70,15 @@ void BuildTownTouchControls() {
     GameObject* walking = MakeSet(canvas, "PlayerMobileInputs");
     GameObject* driving = MakeSet(canvas, "CarMobileInputs");
     driving->SetActive(false);
+    Transform* hands = &walking->transform();
+    Button* sponge = MakeToolButton(hands, "_SpongeButton", "Scrub");
+    Button* gun = MakeToolButton(hands, "_GunButton", "Spray");
+    Button* hammer = MakeToolButton(hands, "_HammerButton", "Swing");
     if (UI_Manager* ui = UI_Manager::instance) {
         ui->PlayerMobileInputs = walking;
         ui->CarMobileInputs = driving;
+        ui->_SpongeButton = sponge;
+        ui->_GunButton = gun;
+        ui->_HammerButton = hammer;
     }
 }

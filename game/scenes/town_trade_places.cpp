@@ -6,6 +6,7 @@
 #include "game/business/tow_manager.h"
 #include "game/business/tow_slot.h"
 #include "game/cars/rust_metal_part.h"
+#include "game/cars/material_changer.h"
 #include "game/cars/rust_object.h"
 #include "game/cars/rust_part_object.h"
 #include "game/frame/game_layers.h"
@@ -247,6 +248,8 @@ void RegisterJunkyardTemplates() {
             part->id = id++;
         }
         wreck->blendWeights.assign(static_cast<std::size_t>(id), 0);
+        // Years in the yard: the whole wreck, panels too, is drawn weathered.
+        root.AddComponent<MaterialChanger>()->_value = 1;
     });
 }
 

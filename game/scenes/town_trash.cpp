@@ -1,7 +1,9 @@
 #include "game/scenes/town_trash.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "game/business/big_trash.h"
 #include "game/business/office.h"
 #include "game/business/trash_box.h"
 #include "game/business/trash_manager.h"
@@ -89,6 +91,29 @@ TrashBox* BuildBin(const TownLayout::Point& at, Transform* parent) {
     return bin;
 }
 
+void BuildDirtPile(const TrashDesign::Pile& pile, Transform* parent) {
+    GameObject* root = GameObject::Create("DirtPile", parent);
+    root->transform().setPosition(pile.position);
+    const float r = std::max(pile.radius, 0.1f);
+    GameObject* look = GameObject::Create("Look", &root->transform());
+    look->transform().setLocalPosition({0, r * 0.2f, 0});
+    Shape(look, Renderer::Shape::Sphere, {2 * r, 0.5f * r, 2 * r}, Color(0.3f, 0.22f, 0.12f));
+    BoxCollider* box = root->AddComponent<BoxCollider>();
+    box->center = {0, r * 0.25f, 0};
+    box->size = {2 * r, 0.5f * r, 2 * r};
+    box->isTrigger = true;  // walked through, but the look finds it
+    BigTrash* trash = root->AddComponent<BigTrash>();
+    AudioSource* sound = GameObject::Create("Sound", &root->transform())->AddComponent<AudioSource>();
+    sound->clip = "dirt_pile_clear";
+    sound->playOnAwake = false;
+    trash->clip = sound;
+    GameObject* dust = GameObject::Create("Dust", &root->transform());
+    dust->transform().setLocalPosition({0, r * 0.5f, 0});
+    Shape(dust, Renderer::Shape::Sphere, glm::vec3(2.4f * r), Color(0.55f, 0.48f, 0.38f, 0.35f));
+    dust->SetActive(false);
+    trash->particleSystem = dust;
+}
+
 }  // namespace
 
 TrashDesign TrashDesign::LoadShipped() {
@@ -129,6 +154,7 @@ TrashManager* BuildTownTrash(const TownLayout& layout) {
         manager->trashPrefabs.push_back(piece.name);
     }
     manager->trashParents = GameObject::Create("TrashParent", &group->transform());
+    for (const TrashDesign::Pile& pile : design.dirtPiles) BuildDirtPile(pile, &group->transform());
     if (const TownLayout::Point* at = layout.FindPoint("trashBox"))
         BuildBin(*at, &group->transform());
     else

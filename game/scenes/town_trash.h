@@ -1,6 +1,7 @@
 #pragma once
 // The dealership's trash: the bin at the layout's "trashBox" point, the pieces' templates and the
-// manager that spawns them each day in the boxes of data/business/trash.json. Also joins the
+// manager that spawns them each day in the boxes of data/business/trash.json, and the dirt piles
+// (`BigTrash`) that lie on the grounds from the start, listed in the same file. Also joins the
 // inventory's and the office's trash seams to them.
 
 #include <string>
@@ -34,15 +35,27 @@ struct TrashDesign {
             v("color", color);
         }
     };
+    // A dirt pile lying on the grounds from the start, cleared in one go.
+    struct Pile {
+        glm::vec3 position{0.0f};
+        float radius = 0.6f;
+        template <class V>
+        void Fields(V& v) {
+            v("position", position);
+            v("radius", radius);
+        }
+    };
     glm::vec2 minMax{3, 6};
     std::vector<Box> spawnBoxes;
     std::vector<Piece> pieces;
+    std::vector<Pile> dirtPiles;
 
     template <class V>
     void Fields(V& v) {
         v("minMax", minMax);
         v("spawnBoxes", spawnBoxes);
         v("pieces", pieces);
+        v("dirtPiles", dirtPiles);
     }
     // The shipped file; broken or missing, it is logged and the day brings no trash.
     static TrashDesign LoadShipped();

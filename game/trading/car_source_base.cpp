@@ -1,5 +1,7 @@
 #include "game/trading/car_source_base.h"
 
+#include "game/cars/car_settings.h"
+
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -83,6 +85,8 @@ Car* CarSourceBase::Place(const CarData& record, GameObject* point) {
     }
     cars.push_back(car);
     if (car->carSetupController) car->carSetupController->SetupBuyableCar(&at);
+    // A car from the pool may have stood in the street before: only the street's cars are locked.
+    if (car->carSettings) car->carSettings->SetThiefable(false);
     return car;
 }
 

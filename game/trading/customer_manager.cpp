@@ -36,11 +36,23 @@ void CustomerManager::OnDisable() { OfficeSeams::handVisit = nullptr; }
 
 void CustomerManager::Start() {
     timeManager = EventManager::TimeEvents.TimeManager.Invoke();
+    if (TimeManager* time = timeManager.get())
+        time->RegisterOnDay(this);
+    else
+        Log::Warning("CustomerManager: no time manager; customers stay on at night");
     if (!office) office = EventManager::OfficeEvents.Office.Invoke();
     if (!haveACustomerPanel)
         if (UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke()) haveACustomerPanel = ui->miniPanels.haveACustomerPanel;
     // The office may have chosen before this manager took its choices.
     if (Office* o = office.get()) o->UpdateSellCar();
+}
+
+void CustomerManager::TimeControl(const TimeManager_DayInfo& info) {
+    if (info.infoType != TimeManager_DayInfo::InfoType::Night) return;
+    // OnNight takes each customer out of the list, so walk a copy.
+    const std::vector<Ref<Customer>> leaving = customers;
+    for (const Ref<Customer>& c : leaving)
+        if (Customer* customer = c.get()) customer->OnNight();
 }
 
 void CustomerManager::SetNextVisit(CarSellableState* state, float time) {

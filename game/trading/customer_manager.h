@@ -4,11 +4,13 @@
 // customers in the world with the small indicator that one is there.
 //
 // It takes the office's choice of the next visit through OfficeSeams::handVisit while enabled.
+// At night (the clock's night notice) every customer still about ends the visit and leaves.
 
 #include <string>
 #include <vector>
 
 #include "game/cars/car_states/customer_data.h"
+#include "game/frame/i_time_control.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -20,7 +22,7 @@ class Office;
 class TimeManager;
 class Transform;
 
-class CustomerManager : public Component {
+class CustomerManager : public Component, public ITimeControl {
 public:
     using CustomerData = CustomerManager_CustomerData;
 
@@ -49,6 +51,12 @@ public:
 
     // The office's choice: the sellable state of the car whose visit comes first, or none.
     void SetNextVisit(CarSellableState* state, float time);
+
+    bool CheckDay() const override { return false; }
+    bool CheckNight() const override { return true; }
+    bool CheckSleep() const override { return false; }
+    bool InitMe() const override { return false; }
+    void TimeControl(const TimeManager_DayInfo& info) override;
 
 protected:
     void OnEnable() override;

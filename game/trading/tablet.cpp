@@ -8,9 +8,13 @@
 #include "game/ui/panel_opener.h"
 #include <algorithm>
 
+#include "platform/anim/animator.h"
 #include "platform/camera/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/widgets/slider.h"
 
 namespace {
@@ -38,7 +42,50 @@ void Tablet::ShowScreen(bool shown) {
     if (GameObject* info = tabletInfoPanel.get()) info->SetActive(shown);
 }
 
+Camera* Tablet::View() {
+    if (!cam) cam = Camera::main();
+    return cam.get();
+}
+
+void Tablet::MoveTo(const Ref<GameObject>& point, bool atOnce) {
+    GameObject* model = tabletModel.get();
+    GameObject* at = point.get();
+    if (!model || !at) return;
+    move_.Kill();
+    const glm::vec3 to = at->transform().localPosition();
+    if (atOnce)
+        model->transform().setLocalPosition(to);
+    else
+        move_ = Tweens::MoveLocal(model->transform(), to, kMoveSeconds);
+}
+
+void Tablet::LateUpdate() {
+    // In front of the view wherever the player looks or walks.
+    if (Camera* c = View()) transform().SetPositionAndRotation(c->transform().position(), c->transform().rotation());
+}
+
+void Tablet::UpdateHand() {
+    if (Animator* a = handAnim.get()) a->SetBool("Click", Input::GetMouseButton(0));
+    GameObject* hand = handPos.get();
+    if (!hand) return;
+    Camera* c = isCameraOpen ? nullptr : View();
+    RaycastHit hit;
+    const glm::vec2 mouse(Input::mousePosition());
+    const bool onScreen =
+        c && Physics::Raycast(c->transform().position(), c->ScreenPointDirection(mouse), hit, kHandReach, tabletLayer) &&
+        hit.collider;
+    if (onScreen) {
+        Transform& t = hand->transform();
+        const glm::vec3 toPoint = hit.point - t.position();
+        const float away = glm::length(toPoint);
+        if (away > handMinDis) t.setPosition(t.position() + toPoint / away * std::min(handSpeed * Time::deltaTime(), away));
+    }
+    if (hand->activeSelf() != onScreen) hand->SetActive(onScreen);
+}
+
 void Tablet::OnEnable() {
+    MoveTo(defPos, true);
+    LateUpdate();
     Mode(InputManager_InputType::Tablet, true);
     if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(false);
     ShowScreen(true);
@@ -55,6 +102,7 @@ void Tablet::ResetZoom() {
 }
 
 void Tablet::Update() {
+    UpdateHand();
     if (!isCameraOpen) return;
     Camera* cam = photoCam.get();
     const float notches = Input::mouseScrollDelta().y;
@@ -71,6 +119,8 @@ void Tablet::Update() {
 }
 
 void Tablet::OnDisable() {
+    move_.Kill();
+    if (GameObject* hand = handPos.get()) hand->SetActive(false);
     if (isCameraOpen) {
         ResetZoom();
         HoldZoom(false);
@@ -83,7 +133,9 @@ void Tablet::OnDisable() {
 void Tablet::OpenCamera() {
     isCameraOpen = true;
     HoldZoom(true);
+    MoveTo(photoPos, false);
     ShowScreen(false);
+    if (GameObject* hand = handPos.get()) hand->SetActive(false);
     if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(true);
     CameraLiveMode();
 }
@@ -124,6 +176,7 @@ void Tablet::CloseCamera() {
     }
     isCameraOpen = cameraLiveMode = cameraPhotoMode = false;
     ShowScreen(true);
+    MoveTo(defPos, false);
     Mode(InputManager_InputType::Tablet, true);
     if (PanelOpener* pages = opener.get()) pages->OpenPanel(0);
     if (NewPhotoCapturer* capture = photoCapturer.get()) capture->gameObject()->SetActive(false);

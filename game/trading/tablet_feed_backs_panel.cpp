@@ -1,10 +1,13 @@
 #include "game/trading/tablet_feed_backs_panel.h"
 
+#include <cstdlib>
+
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/services/url_opener.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
@@ -30,6 +33,40 @@ const FeedbackFormSettings& FeedbackFormSettings::Shipped() {
         return s;
     }();
     return settings;
+}
+
+std::string FeedbackFormSettings::Address(std::string* problem) {
+    std::string from, url;
+    if (const char* env = std::getenv(kEnvironmentVariable); env && *env) {
+        url = env;
+        from = std::string("the environment variable ") + kEnvironmentVariable;
+    } else if (const auto own = Application::persistentDataPath() / kPlayerFile; Files::Exists(own)) {
+        FeedbackFormSettings s;
+        std::string error;
+        const auto text = Files::ReadAll(own);
+        if (!text || !FromJsonText(*text, s, &error, own.string())) {
+            Log::Warning("Feedback: " + own.string() + " cannot be read " + error);
+        }
+        url = s.url;
+        from = own.string();
+    } else {
+        url = Shipped().url;
+        from = "data/trading/feedback_form.json";
+    }
+    std::string why;
+    if (url.empty()) {
+        why = std::string("no feedback form address is set (") + kEnvironmentVariable + " or <data>/" + kPlayerFile + ")";
+    } else if (!UrlOpener::IsWebAddress(url)) {
+        why = "the feedback form address in " + from + " is not a web address";
+        url.clear();
+    }
+    if (!why.empty()) {
+        static bool told = false;
+        if (!told) Log::Warning("Feedback: " + why + "; the form cannot be sent");
+        told = true;
+    }
+    if (problem) *problem = why;
+    return url;
 }
 
 void TabletFeedBacksPanel::OnEnable() {
@@ -64,6 +101,14 @@ bool TabletFeedBacksPanel::Send() {
     const bool any = !TextOf(feedbackField).empty() || !TextOf(bugsField).empty() || On(yes) || On(no) || On(good) ||
                      On(bad);
     if (!any) return false;
+    if (URL.empty() || !UrlOpener::IsWebAddress(URL)) {
+        const std::string why = addressProblem.empty() ? "the feedback form address is not a web address" : addressProblem;
+        if (Text* t = failedText.get()) t->text = "Your feedback cannot be sent: " + why + ".";
+        Show(thanksPanel, false);
+        Show(failedPanel, true);
+        Show(sendPanel, true);  // the texts are kept
+        return false;
+    }
     Show(sendPanel, false);
     Show(thanksPanel, false);
     Show(failedPanel, false);

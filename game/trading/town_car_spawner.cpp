@@ -1,5 +1,7 @@
 #include "game/trading/town_car_spawner.h"
 
+#include "game/cars/car.h"
+#include "game/cars/car_settings.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/time_manager.h"
 #include "game/frame/tq_helper.h"
@@ -46,4 +48,8 @@ void TownCarSpawner::Close() {
     isOpening = false;  // a close cuts the placing short
     isReady = false;
     isClosing = false;
+}
+
+void TownCarSpawner::Placed(Car* car) {
+    if (car && car->carSettings) car->carSettings->SetThiefable(true);
 }

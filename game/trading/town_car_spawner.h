@@ -28,5 +28,7 @@ public:
 
 protected:
     void Start() override;
+    // A car parked in the street has a locked door a lock-pick opens.
+    void Placed(Car* car) override;
     void OnReady() override;
 };

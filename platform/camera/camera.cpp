@@ -57,6 +57,15 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     return WorldToScreenPoint(world, glm::vec2(Screen::width(), Screen::height()));
 }
 
+glm::vec3 Camera::ScreenPointDirection(glm::vec2 pixel) const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    if (w <= 0 || h <= 0) return transform().forward();
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec3 local((pixel.x / w * 2 - 1) * tanHalf * (w / h), (pixel.y / h * 2 - 1) * tanHalf, 1);
+    return glm::normalize(transform().rotation() * local);
+}
+
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screen) const {
     const glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
     const glm::vec4 clip = projectionMatrix(screen.y > 0 ? screen.x / screen.y : 1.0f) * view;

@@ -28,6 +28,9 @@ public:
     // camera (negative behind it). Without a size, the Screen's.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
+    // The unit direction of the ray from the camera through a pixel (from the bottom-left) of the
+    // Screen; its forward when the screen has no size.
+    glm::vec3 ScreenPointDirection(glm::vec2 pixel) const;
 
     ~Camera() override;
 

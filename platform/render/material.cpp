@@ -32,13 +32,17 @@ void Material::SetFloat(const std::string& prop, float value) {
     if (prop == "_DirtyStrength") {
         dirt_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
         updateShown();
+    } else if (prop == "_Worn_Level") {
+        worn_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
+        updateShown();
     }
 }
 
 void Material::updateShown() {
-    const float t = dirt_ * kDirtCover;
-    auto mix = [t](float paint, float grime) { return paint + (grime - paint) * t; };
-    shown_ = {mix(color_.r, kDirtColor.r), mix(color_.g, kDirtColor.g), mix(color_.b, kDirtColor.b), color_.a};
+    auto mix = [](float from, float to, float t) { return from + (to - from) * t; };
+    const float w = worn_ * kWornCover, d = dirt_ * kDirtCover;
+    const Color faded{mix(color_.r, kWornColor.r, w), mix(color_.g, kWornColor.g, w), mix(color_.b, kWornColor.b, w), 1};
+    shown_ = {mix(faded.r, kDirtColor.r, d), mix(faded.g, kDirtColor.g, d), mix(faded.b, kDirtColor.b, d), color_.a};
 }
 
 float Material::GetFloat(const std::string& prop) const {

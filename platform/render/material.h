@@ -1,7 +1,8 @@
 #pragma once
 // Surface description for the window's renderer: named colour, float and texture properties and
 // shader keywords. "_Color" starts white and "_EmissionColor" black. A car body's "_DirtyStrength"
-// (0 clean .. 1 filthy) shades its colour toward road grime, as the body shader does.
+// (0 clean .. 1 filthy) shades its colour toward road grime, as the body shader does; a prop's
+// "_Worn_Level" (0 new .. 1 worn out) fades it toward weathered grey-brown under that grime.
 
 #include <map>
 #include <set>
@@ -47,6 +48,8 @@ public:
     Color shownColor() const { return shown_; }
     static constexpr Color kDirtColor{0.36f, 0.29f, 0.2f, 1};
     static constexpr float kDirtCover = 0.8f;  // how much of the paint full dirt hides
+    static constexpr Color kWornColor{0.42f, 0.38f, 0.33f, 1};
+    static constexpr float kWornCover = 0.5f;  // how much of the paint full wear fades
 
 private:
     std::map<std::string, Color> colors_;
@@ -56,6 +59,7 @@ private:
     Color color_ = Color::white();
     glm::vec3 glow_{0.0f};
     float dirt_ = 0;
+    float worn_ = 0;
     Color shown_ = Color::white();
     void updateShown();
 };

@@ -15,6 +15,8 @@
 #include "game/business/my_house.h"
 #include "game/business/office.h"
 #include "game/business/police.h"
+#include "game/cars/car.h"
+#include "game/activities/lockpick_controller.h"
 #include "game/business/thief_police.h"
 #include "game/frame/cash_manager.h"
 #include "game/frame/event_manager.h"
@@ -269,11 +271,10 @@ TEST_F(HouseAndStaffTest, ThePoliceOfficerHandsOverThePapersOnceAndFadesAway) {
     Renderer* look = officer->renderers.front().get();
     EXPECT_FLOAT_EQ(look->material().GetFloat(Police::kCutoffHeight), 3);
 
-    // The newspaper's text, which the town does not show yet.
     PlayerInventory* inventory = EventManager::PlayerEvents.Inventory.Invoke();
-    inventory->paperText = GameObject::Create("paperText")->AddComponent<Text>();
     UseFrom(officer->transform().position() + officer->transform().forward() * 2.0f, *officer->gameObject());
     EXPECT_NE(inventory->paperText->text.find("Tofask Sahin"), std::string::npos);
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find("NewspaperCanvas/Newspaper"))) << "the town shows the newspaper";
     EXPECT_FALSE(officer->IsInteractable());
     EXPECT_FALSE(officer->collider->enabled());
     Seconds(1);
@@ -282,6 +283,25 @@ TEST_F(HouseAndStaffTest, ThePoliceOfficerHandsOverThePapersOnceAndFadesAway) {
     Seconds(1.2);
     EXPECT_FLOAT_EQ(look->material().GetFloat(Police::kCutoffHeight), -2);
     EXPECT_FALSE(officer->gameObject()->activeSelf());
+}
+
+// A lock picked open is in the news: the next morning the officer waits with that car's papers.
+TEST_F(HouseAndStaffTest, TheMorningAfterABreakInThePoliceBringThePapers) {
+    StartTown();
+    Police* officer = FindObjectOfType<Police>(true);
+    ASSERT_NE(officer, nullptr);
+    Car* car = FindObjectOfType<Car>();
+    ASSERT_NE(car, nullptr) << "the town has cars";
+    const std::string name = car->carData.GetName();  // the night may take the car away
+    LockpickSeams::LockOpened(car);
+    EXPECT_FALSE(officer->gameObject()->activeSelf()) << "not before the morning";
+    TimeManager* clock = EventManager::TimeEvents.TimeManager.Invoke();
+    ASSERT_NE(clock, nullptr);
+    clock->Sleep();
+    Frames(2);
+    ASSERT_TRUE(officer->gameObject()->activeSelf());
+    EXPECT_EQ(officer->carName, name);
+    EXPECT_TRUE(officer->IsInteractable());
 }
 
 }  // namespace

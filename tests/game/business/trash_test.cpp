@@ -11,7 +11,11 @@
 #include "game/business/office.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/exp_data.h"
+#include "game/player/player_interact.h"
 #include "game/player/player_inventory.h"
+#include "game/scenes/town_trash.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "game/scenes/scene_test_support.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/engine.h"
@@ -139,6 +143,28 @@ TEST_F(TrashTest, APieceFallingOutOfTheWorldIsGoneAndCounted) {
     Frames(2);
     EXPECT_EQ(TrashManager::CountTrash(), 1);
     EXPECT_EQ(manager->clearText->text, manager->dirty) << "the count was told";
+}
+
+TEST_F(TrashTest, TheTownsDirtPilesLieWhereTheDesignSaysAndTheLookFindsThem) {
+    const TrashDesign design = TrashDesign::LoadShipped();
+    ASSERT_FALSE(design.dirtPiles.empty());
+    const std::vector<BigTrash*> piles = FindObjectsOfType<BigTrash>();
+    ASSERT_EQ(piles.size(), design.dirtPiles.size());
+    const PlayerInteract* look = FindObjectOfType<PlayerInteract>();
+    ASSERT_NE(look, nullptr);
+    for (const TrashDesign::Pile& want : design.dirtPiles) {
+        // As the player looks down at it from standing height a step away.
+        const glm::vec3 eye = want.position + glm::vec3(0, 1.7f, -1.2f);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(eye, want.position - eye, hit, 3, look->interactLayer));
+        BigTrash* pile = hit.collider->gameObject()->GetComponent<BigTrash>();
+        ASSERT_NE(pile, nullptr) << "the look at " << want.position.x << "," << want.position.z << " meets the pile";
+        EXPECT_TRUE(pile->IsInteractable());
+        pile->OnInteract();
+    }
+    Frames(1);
+    EXPECT_TRUE(FindObjectsOfType<BigTrash>().empty());
+    EXPECT_EQ(Count(ExpData_ExpType::clearOneDirty), static_cast<long>(design.dirtPiles.size()));
 }
 
 TEST_F(TrashTest, ADirtPileIsClearedInOneGoAndLeavesItsDustBehind) {

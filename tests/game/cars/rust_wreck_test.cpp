@@ -2,6 +2,9 @@
 // and fall off, scrap is picked up and sold, and the junkyard restocks within its places.
 #include <gtest/gtest.h>
 
+#include "game/cars/material_changer.h"
+#include "platform/render/renderer.h"
+
 #include <vector>
 
 #include "game/cars/rust_links.h"
@@ -93,6 +96,19 @@ TEST_F(RustWreckTest, TheHammerBeatsAWreckIntoItsTotalOfScrapThenItSinksAndGoes)
     EXPECT_LT(wreck->transform().position().y, 0) << "sinking";
     Engine::Get().RunSeconds(4);
     EXPECT_FALSE(wreck) << "gone once sunk";
+}
+
+TEST_F(RustWreckTest, AWreckIsDrawnWeatheredPanelsAndAll) {
+    RustObject* wreck = Wreck({0, 0, 10});
+    ASSERT_NE(wreck, nullptr);
+    ASSERT_NE(wreck->GetComponent<MaterialChanger>(), nullptr);
+    Frames(1);
+    const std::vector<Renderer*> looks = wreck->gameObject()->GetComponentsInChildren<Renderer>(true);
+    ASSERT_GE(looks.size(), 6u) << "the body and five panels";
+    for (Renderer* r : looks) {
+        EXPECT_FLOAT_EQ(r->material().GetFloat("_Worn_Level"), 1) << r->name();
+        EXPECT_NE(r->material().shownColor(), r->material().color()) << r->name() << " is drawn faded";
+    }
 }
 
 TEST_F(RustWreckTest, APanelDentsAFifthPerBlowAndFallsOffOnTheFifth) {

@@ -4,6 +4,7 @@
 
 #include "game/cars/car_body_shapes.h"
 #include "game/cars/car_enums.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/vehicle/suspension_rig.h"
 #include "platform/vehicle/wheel_collider.h"
 #include "../cars/car_scene_test_support.h"
@@ -70,6 +71,19 @@ TEST_F(CarTemplateTest, EveryModelStandsOnItsFourWheels) {
             EXPECT_TRUE(car->transform().Find(wheel)->gameObject()->GetComponent<WheelCollider>()->isGrounded()) << wheel;
         EXPECT_NEAR(glm::dot(car->transform().up(), glm::vec3(0, 1, 0)), 1, 0.01f);  // level, not tipped
     }
+}
+
+// A car's balance follows its centre-of-mass marker while it runs, in the body's own frame.
+TEST_F(CarTemplateTest, TheCentreOfMassFollowsItsMarker) {
+    Car* car = Spawn(*CarsData::Shipped().cars.front(), {0, 0.8f, 0});
+    Transform* marker = car->transform().Find("CenterOfMass");
+    ASSERT_NE(marker, nullptr);
+    Rigidbody* body = car->GetComponent<Rigidbody>();
+    const glm::vec3 start = body->centerOfMass();
+    EXPECT_LT(glm::distance(start, marker->localPosition()), 1e-4f);
+    marker->setLocalPosition(marker->localPosition() + glm::vec3(0, -0.1f, 0.3f));
+    Frames(2);
+    EXPECT_LT(glm::distance(body->centerOfMass(), start + glm::vec3(0, -0.1f, 0.3f)), 1e-3f);
 }
 
 // The tuned parts show from outside: each plate in front of its bumper's face, every rim standing

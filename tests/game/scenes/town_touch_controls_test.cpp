@@ -3,7 +3,15 @@
 // the mouse axes; a press elsewhere takes neither; the desktop build has none.
 #include <gtest/gtest.h>
 
+#include "game/player/hammer.h"
+#include "game/player/player_inventory.h"
+#include "game/player/sponge_hand.h"
+#include "game/scenes/inventory_items.h"
 #include "game/scenes/town_touch_controls.h"
+#include "game/ui/ui_manager.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/ui_pointer.h"
+#include "platform/widgets/ui_query.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
@@ -94,6 +102,49 @@ TEST_F(TouchControlsTest, TheLookStickCarriesTheMouseAxesAndAPressElsewhereTakes
     Lift();
     Frames(1);
     EXPECT_FLOAT_EQ(probe->seen.y, 0.0f);
+}
+
+// The hand tools' touch buttons: each shows while its tool is held; holding the sponge's down
+// scrubs until it is let go, a tap on the hammer's swings it.
+TEST_F(TouchControlsTest, EachHandToolShowsItsTouchButtonWhileHeld) {
+    GameObject::Create("UI")->AddComponent<UI_Manager>();
+    BuildTownTouchControls();
+    PlayerInventory* inventory = BuildPlayerInventory();
+    Frames(1);
+    ASSERT_NE(UI_Manager::instance, nullptr);
+    const char* names[] = {"_SpongeButton", "_GunButton", "_HammerButton"};
+    auto shown = [&](int i) { return UIQuery::IsShown(GameObject::Find(names[i])); };
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(shown(i)) << names[i] << " with empty hands";
+
+    inventory->SwitchItem(PlayerInventory::Sponge);
+    Frames(30);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(1));
+    EXPECT_FALSE(shown(2));
+    auto* sponge = inventory->inventoryList[PlayerInventory::Sponge]->GetComponent<SpongeHand>();
+    const glm::vec2 screen = RawInput::screenSize();
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    const LaidOutWidget* at = RectLayout::Find(layout, GameObject::Find(names[0]));
+    ASSERT_NE(at, nullptr);
+    const glm::vec2 centre = at->rect.center();
+    ASSERT_TRUE(UIPointer::Press(centre, screen));
+    Frames(2);
+    EXPECT_TRUE(sponge->toolActive) << "held down, it scrubs";
+    UIPointer::Release(centre, screen);
+    Frames(2);
+    EXPECT_FALSE(sponge->toolActive) << "let go, it stops";
+
+    inventory->SwitchItem(PlayerInventory::HammerItem);
+    Frames(30);
+    EXPECT_FALSE(shown(0));
+    ASSERT_TRUE(shown(2));
+    Hammer* hammer = inventory->hammer.get();
+    EXPECT_FALSE(hammer->isAttack);
+    ASSERT_TRUE(UIQuery::Click(GameObject::Find(names[2])));
+    EXPECT_TRUE(hammer->isAttack);
+    inventory->SwitchItem(PlayerInventory::EmptyHands);
+    Frames(30);
+    EXPECT_FALSE(shown(2));
 }
 
 TEST_F(TouchControlsTest, TheDesktopBuildHasNoTouchControls) {

@@ -149,6 +149,29 @@ TEST_F(CustomerTownTest, ACarOnSaleGetsItsCustomerWhoWalksToItWaitsAndLeavesByTh
     EXPECT_FALSE(Log::Contains("takildi! go exit"));
 }
 
+TEST_F(CustomerTownTest, AtNightfallTheCustomerAtTheCarEndsTheVisitAndLeaves) {
+    OpenOffice();
+    const float visit = clock->clock + 0.02f;
+    CarOnSale({visit});
+    for (int i = 0; i < 200 && FindObjectsOfType<Customer>().empty(); ++i) Engine::Get().Frame();
+    const Ref<Customer> customer(OnlyCustomer());
+    ASSERT_TRUE(customer);
+    customer->SetAngryTime(100000);
+    for (int i = 0; i < 60 * 40 && customer && customer->mainState == Customer::MainState::GoCar; ++i)
+        Engine::Get().Frame();
+    ASSERT_TRUE(customer);
+    ASSERT_EQ(customer->mainState, Customer::MainState::OnCar);
+
+    clock->SetTime(19.99f);
+    for (int i = 0; i < 60 * 5 && !clock->isNight; ++i) Engine::Get().Frame();
+    ASSERT_TRUE(clock->isNight);
+    Engine::Get().Frame();
+    ASSERT_TRUE(customer);
+    EXPECT_EQ(customer->mainState, Customer::MainState::GoExit) << "the night sends the customer home";
+    EXPECT_FALSE(customer->IsInteractable());
+    EXPECT_TRUE(manager->customers.empty());
+}
+
 TEST_F(CustomerTownTest, AVisitThatFallsDueWhileTheOfficeIsClosedIsDroppedAndTheNextPlanned) {
     if (office->isOpen) FindObjectOfType<OfficeDoor>()->OnInteract();
     ASSERT_FALSE(office->isOpen);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "game/business/office.h"
@@ -25,7 +26,14 @@
 #include "game/trading/tablet_feed_backs_panel.h"
 #include "game/trading/tablet_price.h"
 #include "game/trading/tablet_web_site.h"
+#include "platform/anim/animator.h"
+#include "platform/camera/camera.h"
 #include "platform/core/application.h"
+#include "platform/core/transform.h"
+#include "platform/input/input_event.h"
+#include "platform/input/raw_input.h"
+#include "platform/render/screen.h"
+#include "platform/widgets/widget.h"
 #include "platform/core/files.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/widgets/input_field.h"
@@ -189,6 +197,123 @@ TEST_F(TabletTest, AFeedbackPostThatFailsIsNeverShownAsSent) {
         EXPECT_EQ(UIQuery::IsShown(UIQuery::Find(f + "/failedPanel")), !c.thanked) << c.status;
         EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(f + "/sendingPanel")));
     }
+}
+
+TEST_F(TabletTest, TheFormAddressIsASettingAndWithoutOneNothingIsPosted) {
+    ::unsetenv(FeedbackFormSettings::kEnvironmentVariable);
+    const auto own = dataDir / FeedbackFormSettings::kPlayerFile;
+    std::string problem;
+    EXPECT_EQ(FeedbackFormSettings::Address(&problem), "") << "the shipped address is empty";
+    EXPECT_NE(problem.find(FeedbackFormSettings::kEnvironmentVariable), std::string::npos) << problem;
+
+    struct Case {
+        const char* file;  // the player's own setting, or none
+        const char* env;
+        std::string expected;
+    } cases[] = {
+        {R"({"url": "file:///etc/passwd"})", nullptr, ""},
+        {R"({"url": "http://127.0.0.1:5/f"})", nullptr, "http://127.0.0.1:5/f"},
+        {R"({"url": "http://127.0.0.1:5/f"})", "https://forms.test/x", "https://forms.test/x"},
+        {"not json", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Files::WriteAll(own, c.file));
+        if (c.env) ::setenv(FeedbackFormSettings::kEnvironmentVariable, c.env, 1);
+        problem.clear();
+        EXPECT_EQ(FeedbackFormSettings::Address(&problem), c.expected) << c.file;
+        EXPECT_EQ(problem.empty(), !c.expected.empty()) << c.file << ": " << problem;
+        ::unsetenv(FeedbackFormSettings::kEnvironmentVariable);
+    }
+
+    OpenPage(2);
+    Frames(30);
+    auto* form = UIQuery::Find(kForm)->GetComponent<TabletFeedBacksPanel>();
+    form->URL = FeedbackFormSettings::Address(&form->addressProblem);  // "not json": unset
+    const std::string f = kForm;
+    ASSERT_TRUE(UIQuery::Type(f + "/sendPanel/bugsField", "the car fell through the road"));
+    EXPECT_TRUE(UIQuery::Click(f + "/sendPanel/sendButton"));
+    EXPECT_FALSE(form->posting());
+    EXPECT_TRUE(UIQuery::IsShown(UIQuery::Find(f + "/failedPanel")));
+    EXPECT_FALSE(UIQuery::IsShown(UIQuery::Find(f + "/thanksPanel")));
+    EXPECT_NE(UIQuery::TextOf(f + "/failedPanel").find("no feedback form address"), std::string::npos)
+        << UIQuery::TextOf(f + "/failedPanel");
+    EXPECT_EQ(UIQuery::Find(f + "/sendPanel/bugsField")->GetComponent<InputField>()->text,
+              "the car fell through the road");
+}
+
+TEST_F(TabletTest, TheTabletIsHeldInViewAndItsHandFollowsTheMouseOverTheScreen) {
+    GameObject* eye = GameObject::Create("Eye");
+    eye->tag = "MainCamera";
+    eye->transform().SetPositionAndRotation({3, 1.6f, -2}, Transform::FromEuler({10, 30, 0}));
+    Camera* view = eye->AddComponent<Camera>();
+    Tablet* tablet = inventory->tablet.get();
+    tablet->cam = view;
+    tablet->handMinDis = 0.01f;
+    const glm::vec2 screen(Screen::width(), Screen::height());
+    RawInput::SetMousePosition(screen / 2.0f);
+    Frames(3);
+    EXPECT_LT(glm::distance(tablet->transform().position(), eye->transform().position()), 1e-4f) << "it follows the view";
+    const glm::vec3 held = tablet->defPos->transform().localPosition();
+    EXPECT_EQ(tablet->tabletModel->transform().localPosition(), held);
+
+    GameObject* hand = tablet->handPos.get();
+    ASSERT_TRUE(hand->activeSelf()) << "the mouse is over the screen";
+    const glm::vec3 screenCentre = tablet->tabletModel->transform().position();
+    Engine::Get().RunSeconds(1);
+    EXPECT_LT(glm::distance(hand->transform().position(), screenCentre), 0.03f) << "the hand went to the pointer";
+    EXPECT_FALSE(tablet->handAnim->GetBool("Click"));
+    RawInput::Feed(InputEvent{InputEvent::Kind::MouseButtonDown, "leftButton", 0, 0});
+    Frames(1);
+    EXPECT_TRUE(tablet->handAnim->GetBool("Click"));
+    RawInput::Feed(InputEvent{InputEvent::Kind::MouseButtonUp, "leftButton", 0, 0});
+    RawInput::SetMousePosition({2, 2});  // a corner of the screen, far off the tablet
+    Frames(2);
+    EXPECT_FALSE(hand->activeSelf()) << "off the screen the hand is hidden";
+
+    RawInput::SetMousePosition(screen / 2.0f);
+    tablet->OpenCamera();
+    Frames(2);
+    EXPECT_FALSE(hand->activeSelf()) << "the camera mode has no hand";
+    EXPECT_NE(tablet->tabletModel->transform().localPosition(), tablet->photoPos->transform().localPosition())
+        << "it moves, not jumps";
+    Engine::Get().RunSeconds(0.5);
+    EXPECT_EQ(tablet->tabletModel->transform().localPosition(), tablet->photoPos->transform().localPosition());
+    tablet->CloseCamera();
+    Engine::Get().RunSeconds(0.5);
+    EXPECT_EQ(tablet->tabletModel->transform().localPosition(), held);
+    EXPECT_TRUE(hand->activeSelf());
+}
+
+TEST_F(TabletTest, PagesGrowInAndShrinkAwayAndAPageOpenedAgainRefreshes) {
+    TabletPanel::LinkToOpeners();  // as the game's start-up does
+    OpenPage(3);
+    Engine::Get().RunSeconds(0.5);
+    GameObject* site = UIQuery::Find(kSite);
+    GameObject* home = UIQuery::Find(kHome);
+    EXPECT_EQ(site->transform().localScale(), glm::vec3(1));
+    OpenPage(0);
+    EXPECT_TRUE(UIQuery::IsShown(home)) << "usable from the frame it opens";
+    EXPECT_LT(home->transform().localScale().x, 0.01f);
+    Engine::Get().RunSeconds(0.15);
+    EXPECT_TRUE(site->activeSelf()) << "still shrinking";
+    EXPECT_GT(home->transform().localScale().x, 0.2f);
+    EXPECT_LT(home->transform().localScale().x, 1);
+    EXPECT_LT(site->transform().localScale().x, 0.8f);
+    Engine::Get().RunSeconds(0.3);
+    EXPECT_FALSE(site->activeSelf()) << "gone once shrunk";
+    EXPECT_EQ(home->transform().localScale(), glm::vec3(1));
+    EXPECT_FLOAT_EQ(home->GetComponent<CanvasGroup>()->alpha, 1);
+
+    // Opened again while it shrinks away, a page shows anew and stays.
+    OpenPage(3);
+    Frames(3);
+    OpenPage(0);
+    Frames(3);
+    OpenPage(3);
+    Engine::Get().RunSeconds(0.5);
+    EXPECT_TRUE(site->activeSelf());
+    EXPECT_FALSE(home->activeSelf());
+    EXPECT_EQ(site->transform().localScale(), glm::vec3(1));
 }
 
 TEST_F(TabletTest, PhotoNamesNeverRepeatAndTheGalleryGoesByTimeTaken) {

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/render/light.h"
@@ -64,6 +66,24 @@ TEST_F(RenderTest, MaterialGlowFollowsBothEmissionColours) {
     m.setColor(Color::white());
     EXPECT_EQ(copy.color(), Color(0.1f, 0.2f, 0.3f, 0.4f));
     EXPECT_EQ(copy.glow(), glm::vec3(0, 0.25f, 0));
+}
+
+TEST_F(RenderTest, WearFadesTheDrawnColourAndDirtLiesOverIt) {
+    Material m;
+    m.setColor({1, 0, 0, 0.5f});
+    EXPECT_EQ(m.shownColor(), Color(1, 0, 0, 0.5f));
+    m.SetFloat("_Worn_Level", 1);
+    const Color worn = m.shownColor();
+    EXPECT_LT(worn.r, 1.0f);
+    EXPECT_GT(worn.g, 0.0f);
+    EXPECT_FLOAT_EQ(worn.a, 0.5f) << "wear never changes how see-through it is";
+    m.SetFloat("_DirtyStrength", 1);
+    EXPECT_NE(m.shownColor(), worn);
+    m.SetFloat("_Worn_Level", std::nanf(""));
+    m.SetFloat("_DirtyStrength", 0);
+    EXPECT_EQ(m.shownColor(), Color(1, 0, 0, 0.5f)) << "a value that is not a number counts as none";
+    m.SetFloat("_Worn_Level", 7);
+    EXPECT_EQ(m.shownColor(), worn) << "clamped to fully worn";
 }
 
 // What the window walks each frame: every renderer and light that exists, in the order made,
