@@ -5,7 +5,8 @@
 # relative files (state FILE) land there. A line "# data-fixture NAME" starts the game on a data
 # folder copied from tests/e2e/fixtures/NAME/ (a save written as the older plain Data/GameSaves.json
 # is read as a player's old save would be, and rewritten in the scrambled form). A line
-# "# args ARG..." adds options to the game's command line (e.g. "# args --platform phone").
+# "# args ARG..." adds options to the game's command line (e.g. "# args --platform phone"). A line
+# "# timeout SECONDS" gives a long script more than the 600 s a run may take.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 file(STRINGS "${SCRIPT}" fixture_line REGEX "^# data-fixture [A-Za-z0-9_-]+$")
@@ -29,13 +30,18 @@ set(expected 0)
 if(expect_line)
   string(REGEX REPLACE "^# expect-exit ([0-9]+).*" "\\1" expected "${expect_line}")
 endif()
+file(STRINGS "${SCRIPT}" timeout_line REGEX "^# timeout [0-9]+$")
+set(timeout 600)
+if(timeout_line)
+  string(REGEX REPLACE "^# timeout ([0-9]+)$" "\\1" timeout "${timeout_line}")
+endif()
 execute_process(
   COMMAND "${TORVANE}" --headless --data-dir "${WORK}/data" --seed 1 ${extra_args} --script "${SCRIPT}"
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   WORKING_DIRECTORY "${WORK}"
-  TIMEOUT 600)
+  TIMEOUT ${timeout})
 if(NOT "${code}" STREQUAL "${expected}")
   message(FATAL_ERROR "exit code ${code}, expected ${expected}\n--- stdout\n${out}\n--- stderr\n${err}")
 endif()
