@@ -20,6 +20,7 @@
 #include "game/scenes/scene_data.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_life.h"
+#include "game/scenes/town_drive_panel.h"
 #include "game/scenes/town_notices.h"
 #include "game/scenes/town_radial_menu.h"
 #include "game/scenes/town_service_areas.h"
@@ -379,6 +380,7 @@ void BuildTownInterface() {
                                         InterfaceSoundsData::Shipped().skillUnlock));
     BuildTradingInterface(main);
     BuildTownNotices(main);
+    BuildDrivePanel(main);
     BuildServicePanels(main);
     BusinessPanels::BuildHouseAndStaffPanels(main);
     BuildTuningPanel(main);

@@ -27,7 +27,7 @@ std::string DVK_UIDashboardDisplay::GearText(const DVK_CarControllerV3& c) {
 }
 
 void DVK_UIDashboardDisplay::Update() {
-    const DVK_CarControllerV3* c = carController;
+    const DVK_CarControllerV3* c = carController.get();
     if (!c) return;
     if (speedText) speedText->text = std::to_string(static_cast<int>(c->speed));
     if (gearText) gearText->text = GearText(*c);

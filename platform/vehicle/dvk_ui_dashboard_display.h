@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 class Car;
 class DVK_CarControllerV3;
@@ -16,7 +17,7 @@ class Transform;
 class DVK_UIDashboardDisplay : public Component {
 public:
     Car* car = nullptr;
-    DVK_CarControllerV3* carController = nullptr;
+    Ref<DVK_CarControllerV3> carController;  // a car destroyed while shown stops the updates
     GameObject* NosPanel = nullptr;
     GameObject* ABSImage = nullptr;
     GameObject* ESPImage = nullptr;

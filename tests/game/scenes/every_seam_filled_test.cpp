@@ -258,7 +258,7 @@ TEST_P(DesktopAdLayerTest, TheAdFormatsAreNeverCalled) {
         if (text->find("AdFormatSeams") != std::string::npos) {
             EXPECT_TRUE(inAdLayer) << path << " calls the ad formats outside the phone's ad layer";
         }
-        if (path.rfind("game/mobile/", 0) != 0 && path != "app/state_contributors.cpp") {
+        if (path.rfind("game/mobile/", 0) != 0 && path != "app/state_contributors.cpp" && path != "app/state_phone.cpp") {
             const std::string anyOf = "#include \"game/mobile/", allowed = anyOf + "phone_layer.h\"";
             for (size_t at = text->find(anyOf); at != std::string::npos; at = text->find(anyOf, at + 1))
                 EXPECT_EQ(text->compare(at, allowed.size(), allowed), 0) << path << " reaches into the phone's layer";

@@ -11,6 +11,8 @@
 #include "game/cars/cars_data.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/settings_helper.h"
+#include "game/player/input_manager.h"
+#include "game/ui/drive_panel.h"
 #include "game/scenes/scene_test_support.h"
 #include "game/scenes/town_layout.h"
 #include "game/ui/ui_manager.h"
@@ -19,6 +21,7 @@
 #include "platform/input/raw_input.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/dvk_car_controller_v3.h"
+#include "platform/widgets/text.h"
 #include "platform/widgets/toggle.h"
 #include "platform/widgets/ui_query.h"
 
@@ -49,6 +52,12 @@ protected:
         ASSERT_EQ(shown.size(), 1u) << name;
         std::string why;
         ASSERT_TRUE(UIQuery::Click(shown[0], &why)) << name << ": " << why;
+    }
+    static GameObject* FindBelow(GameObject* root, const std::string& name) {
+        for (GameObject* go : UIQuery::FindAllByName(name, false))
+            for (Transform* t = &go->transform(); t; t = t->parent())
+                if (t == &root->transform()) return go;
+        return nullptr;
     }
     static bool Paused() { return UI_Manager::instance->mainState == UI_Manager::MainState::Pause; }
 
@@ -154,6 +163,41 @@ TEST_F(VehicleLinksTest, RespawnPutsTheDrivenCarAtTheRespawnPointStandingStill) 
     ASSERT_FALSE(Paused());
     Seconds(1);
     EXPECT_LT(glm::distance(car->transform().position(), point->position), 1.0f);
+}
+
+TEST_F(VehicleLinksTest, DrivingShowsTheDashboardAndTheBrokenDownWarningUntilThePlayerGetsOut) {
+    Car* car = DriveOnTheMainRoad();
+    ASSERT_NE(car, nullptr);
+    UI_Manager* ui = UI_Manager::instance;
+    EXPECT_EQ(ui->state, UI_Manager::State::DriveCar);
+    const std::vector<GameObject*> panels = UIQuery::FindAllByName("DrivePanel", false);
+    ASSERT_EQ(panels.size(), 1u);
+    GameObject* panel = panels[0];
+    EXPECT_TRUE(panel->activeInHierarchy());
+    RawInput::Feed({InputEvent::Kind::KeyDown, "w"});
+    Seconds(3);
+    RawInput::Feed({InputEvent::Kind::KeyUp, "w"});
+    Text* speed = FindBelow(panel, "speedText")->GetComponent<Text>();
+    EXPECT_GT(std::stoi(speed->text), 5) << "the dashboard follows the driven car";
+    GameObject* warning = FindBelow(panel, "carNotUsable");
+    EXPECT_FALSE(warning->activeSelf());
+    car->dvkController->SetCarNotUsable(true);
+    Seconds(0.1);
+    EXPECT_TRUE(warning->activeSelf());
+
+    // A pause and a resume give the driving controls back, not the walking ones.
+    Tap("escape");
+    ASSERT_TRUE(Paused());
+    Tap("escape");
+    ASSERT_FALSE(Paused());
+    EXPECT_EQ(InputManager::Instance->currentInput, InputManager_InputType::Car);
+
+    car->dvkController->SetCarNotUsable(false);
+    car->carInputController->ExitCar();
+    Seconds(0.5);
+    EXPECT_EQ(ui->state, UI_Manager::State::Game);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(InputManager::Instance->currentInput, InputManager_InputType::Player);
 }
 
 }  // namespace
