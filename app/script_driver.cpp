@@ -238,7 +238,7 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
 
 std::string ScriptDriver::InsertNext(const std::string& text) {
     std::string error;
-    std::optional<ScriptDriver> inserted = Parse(text, sourceName_, error);
+    std::optional<ScriptDriver> inserted = Parse(text, "inserted line", error);
     if (!inserted) return error;
     for (Command& c : inserted->commands_) c.line = currentLine_;
     commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(next_),

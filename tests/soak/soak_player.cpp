@@ -9,8 +9,13 @@
 
 #include "app/script_driver.h"
 #include "app/script_targets.h"
+#include "game/player/player_interact.h"
 #include "game/ui/circle_menu.h"
 #include "platform/core/engine.h"
+#include "platform/input/raw_input.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/ui_pointer.h"
+#include "platform/widgets/selectable.h"
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -31,7 +36,37 @@ bool Pressable(const std::string& nameOrPath) {
     return go && UIQuery::CanPress(go);
 }
 
+// A field the pointer would edit: pressable, and what a press at its centre lands on.
+bool Editable(const std::string& nameOrPath) {
+    std::string problem;
+    GameObject* field = ScriptTargets::FindWidget(nameOrPath, problem);
+    if (!field || !UIQuery::CanPress(field)) return false;
+    const glm::vec2 screen = RawInput::screenSize();
+    const std::vector<LaidOutWidget> layout = RectLayout::Layout(screen);
+    const LaidOutWidget* entry = RectLayout::Find(layout, field);
+    if (!entry) return false;
+    UIPointer::Move(entry->rect.center(), screen);
+    const Selectable* under = UIPointer::hovered();
+    return under && under->gameObject() == field;
+}
+
 bool Present(const std::string& name) { return ScriptTargets::FindObject(name) != nullptr; }
+
+// The view points at `target` (or at something of it) and could use it: not at a car's door or
+// another thing in the way.
+bool PointsAt(const std::string& target) {
+    GameObject* player = ScriptTargets::Player();
+    const PlayerInteract* hands = player ? player->GetComponent<PlayerInteract>() : nullptr;
+    const Component* used = hands ? dynamic_cast<const Component*>(hands->triggerInteract()) : nullptr;
+    if (!used) return false;
+    const GameObject* wanted = ScriptTargets::FindObject(target);
+    if (!wanted) return true;  // a point of the layout: whatever stands there
+    for (const Transform* t = &used->gameObject()->transform(); t; t = t->parent())
+        if (t->gameObject() == wanted) return true;
+    for (const Transform* t = &wanted->transform(); t; t = t->parent())
+        if (t->gameObject() == used->gameObject()) return true;
+    return false;
+}
 
 bool OpenCircleMenu() {
     for (CircleMenu* menu : FindObjectsOfType<CircleMenu>())
@@ -98,6 +133,19 @@ void SoakPlayer::Note(const std::string& what) {
     Log::Info("Soak: " + what);
 }
 
+std::string SoakPlayer::ThenUse(const std::string& target, std::function<std::string()> then) {
+    used_ = false;
+    Queue([this, target, then] {
+        if (!PointsAt(target)) {
+            Note("cannot reach " + target + " from where he stands");
+            return std::string();
+        }
+        used_ = true;
+        return "interact\n" + then();
+    });
+    return "";
+}
+
 std::string SoakPlayer::WriteState(const std::string& name) {
     lastStateFile_ = (options_.stateFolder / (std::to_string(++stateFiles_) + "_" + name + ".json")).string();
     return "state " + lastStateFile_ + "\n";
@@ -156,11 +204,14 @@ void SoakPlayer::PlanDay() {
 
 void SoakPlayer::BuyFromSeller() {
     Queue([this] {
+        used_ = false;
         if (!Present("CarBuyingArea")) return std::string();
         Note("talks to the nearest seller");
-        return "walk-to CarBuyingArea\nlook-at CarBuyingArea\ninteract\nwait 1.5\n" + WriteState("seller");
+        return "walk-to CarBuyingArea\nlook-at CarBuyingArea\n" +
+               ThenUse("CarBuyingArea", [this] { return "wait 1.5\n" + WriteState("seller"); });
     });
     Queue([this] {
+        if (!used_) return std::string();
         if (Shown("CarBuyPanel")) return std::string("wait-for shown mainPanel 15\n");
         Note("the seller does not talk");
         return Recover();
@@ -208,11 +259,18 @@ void SoakPlayer::PutOnSale() {
                 Note("finds no car to post on the site");
                 return std::string(kBackToGame) + "wait 0.5\n" + kBackToGame + "wait 1\n";
             }
-            return "click " + button + "\nexpect-shown PostPage\nclick postNameField\ntype Soak car\nkey enter tap\n"
-                   "click postSellPriceField\nkey backspace tap\nkey backspace tap\nkey backspace tap\n"
-                   "key backspace tap\nkey backspace tap\nkey backspace tap\nkey backspace tap\nkey backspace tap\n"
-                   "type " + std::to_string(static_cast<long long>(price)) + "\nkey enter tap\nclick addPostButton\n"
-                   "frames 2\n" + kBackToGame + "wait 0.5\n" + kBackToGame + "wait 1\n" + WriteState("posted");
+            Queue([this, price] {
+                if (!Editable("postNameField")) {
+                    Note("cannot write the post: its fields are locked");
+                    return std::string(kBackToGame) + "wait 0.5\n" + kBackToGame + "wait 1\n" + WriteState("not_posted");
+                }
+                return "click postNameField\ntype Soak car\nkey enter tap\n"
+                       "click postSellPriceField\nkey backspace tap\nkey backspace tap\nkey backspace tap\n"
+                       "key backspace tap\nkey backspace tap\nkey backspace tap\nkey backspace tap\nkey backspace tap\n"
+                       "type " + std::to_string(static_cast<long long>(price)) + "\nkey enter tap\nclick addPostButton\n"
+                       "frames 2\n" + kBackToGame + "wait 0.5\n" + kBackToGame + "wait 1\n" + WriteState("posted");
+            });
+            return "click " + button + "\nframes 2\n";
         });
         return std::string("key tab tap\nchoose 1\nwait-for shown HomePage 2\nclick carSaleSiteButton\n");
     });
@@ -223,7 +281,8 @@ void SoakPlayer::OpenOffice() {
         const nlohmann::json s = ReadState();
         if (s["office"].is_object() && s["office"].value("open", false)) return std::string();
         Note("opens the office");
-        return std::string("walk-to OfficeDoor\nlook-at OfficeDoor\ninteract\nframes 2\n") + WriteState("office");
+        return "walk-to OfficeDoor\nlook-at OfficeDoor\n" +
+               ThenUse("OfficeDoor", [this] { return "frames 2\n" + WriteState("office"); });
     });
 }
 
@@ -237,7 +296,7 @@ void SoakPlayer::SellToCustomer() {
         if (!onSale) return std::string();
         Note("waits in the lot for a customer");
         Queue([this] { return AwaitCustomer(0); });
-        return std::string("walk-to parking_2\n") + WriteState("waiting");
+        return std::string("walk-to parking_3\n") + WriteState("waiting");
     });
 }
 
@@ -247,7 +306,7 @@ std::string SoakPlayer::AwaitCustomer(int polls) {
     for (const auto& c : s["customers"])
         if (c.value("state", 0) == 2) offer = std::max(offer, Number(c["offer"]));
     if (offer <= 0) {
-        if (polls >= 12) {
+        if (polls >= 8) {
             Note("no customer came");
             return std::string();
         }
@@ -256,8 +315,10 @@ std::string SoakPlayer::AwaitCustomer(int polls) {
     }
     const long long price = static_cast<long long>(std::floor(offer));
     Note("sells to a customer for " + std::to_string(price));
+    const std::string walk = "wait 3\nwalk-to Customer\nlook-at Customer\n" +
+                             ThenUse("Customer", [] { return std::string("wait-for shown Click_Sell 20\n"); });
     Queue([this, price] {
-        if (!Shown("Click_Sell")) return std::string(kBackToGame);
+        if (!Shown("Click_Sell")) return Recover();
         // With the trading skill the player names the customer's top price; without it, the
         // customer's own offer is taken.
         if (Pressable("openBargainButton"))
@@ -266,20 +327,23 @@ std::string SoakPlayer::AwaitCustomer(int polls) {
         return std::string("click Click_Sell\nwait 8\n") + WriteState("sold");
     });
     Queue([this] { return Shown("CarSellPanel") ? std::string(kBackToGame) : std::string(); });
-    return std::string("wait 3\nwalk-to Customer\nlook-at Customer\ninteract\nwait-for shown Click_Sell 20\n");
+    return walk;
 }
 
 void SoakPlayer::TakeLoan() {
     Queue([this] {
+        used_ = false;
         const nlohmann::json s = ReadState();
         if (Number(s["bank"]["remaining"]) > 0) return std::string();
         Note("asks the bank for a loan of 5,000");
-        return std::string(
-            "walk-to Computer\nlook-at Computer\ninteract\nclick OpenBankPage\nwait-for shown requestPanel 5\n"
+        return "walk-to Computer\nlook-at Computer\n" + ThenUse("Computer", [] {
+            return std::string("click OpenBankPage\nwait-for shown requestPanel 5\n"
             "click amountField\ntype 5000\nkey enter tap\nclick RequestLoan\nwait-for shown waitPanelOKBttn 5\n"
             "click waitPanelOKBttn\nframes 2\n");
+        });
     });
     Queue([this] {
+        if (!used_) return std::string();
         return std::string(kBackToGame) + kBackToGame + "frames 2\n" + WriteState("loan");
     });
 }
@@ -303,13 +367,17 @@ void SoakPlayer::PayTaxes() {
 // Opens the radial menu of the nearest owned car and picks `slot`. Looking at a car may point
 // at one of its doors instead, and then the player sits in it: he gets out again.
 void SoakPlayer::RadialMenu(int slot) {
-    chose_ = false;
     Queue([this] {
+        chose_ = used_ = false;
         if (!Present("CarRightClickTrigger")) return std::string();
-        return "walk-to CarRightClickTrigger\nlook-at CarRightClickTrigger\ninteract\nwait 1.5\n" + WriteState("menu");
+        // The walk ends at the car's side, where its doors are; a step sideways first, to one end.
+        const std::string side = Chance(0.5) ? "a" : "d";
+        return "walk-to CarRightClickTrigger\nkey " + side + " down\nwait 1\nkey " + side +
+               " up\nlook-at CarRightClickTrigger\n" +
+               ThenUse("CarRightClickTrigger", [this] { return "wait 1.5\n" + WriteState("menu"); });
     });
     Queue([this, slot] {
-        const nlohmann::json s = ReadState();
+        if (!used_) return std::string();
         if (OpenCircleMenu()) {
             chose_ = true;
             return "choose " + std::to_string(slot) + "\nframes 2\n" + WriteState("chosen");
@@ -335,12 +403,16 @@ std::string SoakPlayer::Recover() {
 // repaired there.
 void SoakPlayer::RefuelOrRepair() {
     const bool repair = Chance(0.5);
-    Note(repair ? "sends the nearest owned car to a repair bay" : "fills the nearest owned car's tank");
+    Queue([this, repair] {
+        Note(repair ? "sends the nearest owned car to a repair bay" : "fills the nearest owned car's tank");
+        return std::string();
+    });
     RadialMenu(repair ? 4 : 6);
     if (!repair) return;
     Queue([this] {
         if (!chose_ || !Present("AreaInteracter")) return std::string();
-        return std::string("walk-to repairBay1\nlook-at AreaInteracter\ninteract\nframes 2\n");
+        return "walk-to repairBay1\nlook-at AreaInteracter\n" +
+               ThenUse("AreaInteracter", [] { return std::string("frames 2\n"); });
     });
     Queue([this] {
         if (!Pressable("repairButton")) return std::string(Shown("RepairPanel") ? kBackToGame : "");

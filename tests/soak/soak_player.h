@@ -60,6 +60,8 @@ private:
     void RefuelOrRepair();
     void RadialMenu(int slot);
     std::string Recover();
+    // Queues the use of `target` if the view then points at it, followed by `then`'s lines.
+    std::string ThenUse(const std::string& target, std::function<std::string()> then);
     void Sleep();
     void SaveAndContinue();
 
@@ -73,5 +75,6 @@ private:
     nlohmann::json carsBeforeSave_;
     std::vector<std::string> journal_;
     bool chose_ = false;  // the last radial menu was open and a slot chosen
+    bool used_ = false;   // the last ThenUse could use its target
     bool done_ = false;
 };
