@@ -370,10 +370,8 @@ void SoakPlayer::RadialMenu(int slot) {
     Queue([this] {
         chose_ = used_ = false;
         if (!Present("CarRightClickTrigger")) return std::string();
-        // The walk ends at the car's side, where its doors are; a step sideways first, to one end.
-        const std::string side = Chance(0.5) ? "a" : "d";
-        return "walk-to CarRightClickTrigger\nkey " + side + " down\nwait 1\nkey " + side +
-               " up\nlook-at CarRightClickTrigger\n" +
+        // The walk ends at the car's side, where a door may be in the view's way: then he leaves it.
+        return "walk-to CarRightClickTrigger\nlook-at CarRightClickTrigger\n" +
                ThenUse("CarRightClickTrigger", [this] { return "wait 1.5\n" + WriteState("menu"); });
     });
     Queue([this, slot] {
@@ -412,16 +410,21 @@ void SoakPlayer::RefuelOrRepair() {
     Queue([this] {
         if (!chose_ || !Present("AreaInteracter")) return std::string();
         return "walk-to repairBay1\nlook-at AreaInteracter\n" +
-               ThenUse("AreaInteracter", [] { return std::string("frames 2\n"); });
+               ThenUse("AreaInteracter", [this] { return "frames 2\n" + WriteState("master"); });
     });
     Queue([this] {
-        if (!Pressable("repairButton")) return std::string(Shown("RepairPanel") ? kBackToGame : "");
+        // A bay without the car shows a notice instead of the panel.
+        if (!used_) return std::string();
+        if (!Pressable("repairButton")) return Recover();
         Note("pays for the repair");
         return std::string("click repairButton\nwait 60\n") + WriteState("repairing");
     });
 }
 
 void SoakPlayer::Sleep() {
+    // Whatever is still open is closed first, as a player would before walking to bed.
+    Queue([this] { return WriteState("evening"); });
+    Queue([this] { return Recover(); });
     Queue([this] {
         Note("sleeps");
         return std::string(
