@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/mobile/mobile_widgets.h"
 #include "game/mobile/ad_constants.h"
 #include "game/mobile/connection_manager.h"
 #include "game/mobile/cross_promo_manager.h"
@@ -16,18 +17,10 @@ namespace {
 using Kind = AdController::BannerAdTypes;
 using Type = AdController::AdType;
 
+// A button of the panel's column, placed from its top-left corner.
 Button* AddButton(Transform* parent, const std::string& name, const std::string& caption, glm::vec2 at) {
-    GameObject* go = GameObject::Create(name, parent);
-    Button* b = go->AddComponent<Button>();
+    Button* b = MobileWidgets::ColouredButton(parent, name, caption, at, glm::vec2(300, 64), Color(0.22f, 0.3f, 0.45f, 1), 24);
     b->anchorMin = b->anchorMax = b->pivot = glm::vec2(0, 1);
-    b->anchoredPosition = at;
-    b->sizeDelta = glm::vec2(300, 64);
-    go->AddComponent<Image>()->color = Color(0.22f, 0.3f, 0.45f, 1);
-    Text* t = GameObject::Create("Text", &go->transform())->AddComponent<Text>();
-    t->text = caption;
-    t->fontSize = 24;
-    t->alignment = Text::Align::Center;
-    t->sizeDelta = b->sizeDelta;
     return b;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/mobile/mobile_widgets.h"
 #include "game/mobile/splash_screens.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -40,17 +41,7 @@ bool UIBindings::UserData::FromJson(const std::string& text, UserData& out) {
 
 namespace {
 Button* AddButton(Transform* parent, const char* name, const char* caption, glm::vec2 at) {
-    GameObject* go = GameObject::Create(name, parent);
-    Button* b = go->AddComponent<Button>();
-    b->anchoredPosition = at;
-    b->sizeDelta = glm::vec2(260, 70);
-    go->AddComponent<Image>()->color = Color(0.25f, 0.4f, 0.3f, 1);
-    Text* t = GameObject::Create("Text", &go->transform())->AddComponent<Text>();
-    t->text = caption;
-    t->fontSize = 26;
-    t->alignment = Text::Align::Center;
-    t->sizeDelta = b->sizeDelta;
-    return b;
+    return MobileWidgets::ColouredButton(parent, name, caption, at, glm::vec2(260, 70), Color(0.25f, 0.4f, 0.3f, 1), 26);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/mobile/cross_promotion_dialog.h"
 
+#include "game/mobile/mobile_widgets.h"
 #include "game/mobile/ad_constants.h"
 #include "game/mobile/ad_controller.h"
 #include "game/mobile/banner_ads.h"
@@ -11,30 +12,6 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/raw_image.h"
 #include "platform/widgets/text.h"
-
-namespace {
-
-Text* AddText(Transform* parent, const char* name, const std::string& caption, float size, glm::vec2 box, glm::vec2 at) {
-    Text* t = GameObject::Create(name, parent)->AddComponent<Text>();
-    t->text = caption;
-    t->fontSize = size;
-    t->alignment = Text::Align::Center;
-    t->sizeDelta = box;
-    t->anchoredPosition = at;
-    return t;
-}
-
-Button* AddButton(Transform* parent, const char* name, const char* caption, glm::vec2 box, glm::vec2 at, Color colour) {
-    GameObject* go = GameObject::Create(name, parent);
-    Button* b = go->AddComponent<Button>();
-    b->anchoredPosition = at;
-    b->sizeDelta = box;
-    go->AddComponent<Image>()->color = colour;
-    if (caption) AddText(&go->transform(), "Text", caption, 32, box, glm::vec2(0));
-    return b;
-}
-
-}  // namespace
 
 CrossPromotionDialog* CrossPromotionDialog::Create(const CrossPromoCreater& card) {
     GameObject* root = GameObject::Create("NQCrossPromotions");
@@ -59,18 +36,18 @@ void CrossPromotionDialog::build() {
     picture->anchoredPosition = glm::vec2(-300, 40);
     picture->raycastTarget = false;
     img_Icon = img_BG;
-    txt_Title = AddText(p, "txt_Title", "", 48, glm::vec2(560, 80), glm::vec2(170, 180));
-    txt_Discription = AddText(p, "txt_Discription", "", 28, glm::vec2(560, 160), glm::vec2(170, 40));
-    btn_Get = AddButton(p, "btn_Get", "GET", glm::vec2(280, 90), glm::vec2(160, -190), Color(0.2f, 0.7f, 0.3f, 1));
-    btn_Cross = AddButton(p, "btn_Cross", nullptr, glm::vec2(280, 90), glm::vec2(-160, -190), Color(0.55f, 0.55f, 0.6f, 1));
+    txt_Title = MobileWidgets::Label(p, "txt_Title", "", 48, glm::vec2(170, 180), glm::vec2(560, 80));
+    txt_Discription = MobileWidgets::Label(p, "txt_Discription", "", 28, glm::vec2(170, 40), glm::vec2(560, 160));
+    btn_Get = MobileWidgets::ColouredButton(p, "btn_Get", "GET", glm::vec2(160, -190), glm::vec2(280, 90), Color(0.2f, 0.7f, 0.3f, 1), 32);
+    btn_Cross = MobileWidgets::ColouredButton(p, "btn_Cross", "", glm::vec2(-160, -190), glm::vec2(280, 90), Color(0.55f, 0.55f, 0.6f, 1), 32);
     crossImage = btn_Cross->gameObject()->GetComponent<Image>();
-    closeText = AddText(&btn_Cross->transform(), "closeText", "Close", 32, glm::vec2(280, 90), glm::vec2(0))->gameObject();
-    btn_cross_Menu = AddButton(p, "btn_cross_Menu", "X", glm::vec2(60, 60), glm::vec2(460, 260), Color(0.35f, 0.35f, 0.4f, 1));
+    closeText = MobileWidgets::Label(&btn_Cross->transform(), "closeText", "Close", 32, glm::vec2(0), glm::vec2(280, 90))->gameObject();
+    btn_cross_Menu = MobileWidgets::ColouredButton(p, "btn_cross_Menu", "X", glm::vec2(460, 260), glm::vec2(60, 60), Color(0.35f, 0.35f, 0.4f, 1), 32);
     btn_cross_Menu->onClick.AddListener([] {
         if (CrossPromoManager* m = CrossPromoManager::instance) m->CloseAd();
     });
-    giftIcon = AddText(p, "giftIcon", "GIFT", 28, glm::vec2(120, 50), glm::vec2(-420, 250))->gameObject();
-    rewardedTimer = AddText(p, "rewardedTimer", "", 32, glm::vec2(300, 50), glm::vec2(-160, -120));
+    giftIcon = MobileWidgets::Label(p, "giftIcon", "GIFT", 28, glm::vec2(-420, 250), glm::vec2(120, 50))->gameObject();
+    rewardedTimer = MobileWidgets::Label(p, "rewardedTimer", "", 32, glm::vec2(-160, -120), glm::vec2(300, 50));
 }
 
 void CrossPromotionDialog::OnDisable() {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/mobile/mobile_widgets.h"
 #include "game/mobile/cross_promo_manager.h"
 #include "game/mobile/nq_analysis_manager.h"
 #include "game/mobile/promo_images.h"
@@ -98,17 +99,6 @@ GameObject* Panel(Transform* parent, const char* name, glm::vec2 size, glm::vec2
     return go;
 }
 
-GameObject* Label(Transform* parent, const char* name, const char* caption, glm::vec2 size, glm::vec2 at, float fontSize) {
-    GameObject* go = GameObject::Create(name, parent);
-    Text* t = go->AddComponent<Text>();
-    t->text = caption;
-    t->fontSize = fontSize;
-    t->alignment = Text::Align::Center;
-    t->sizeDelta = size;
-    t->anchoredPosition = at;
-    return go;
-}
-
 // A 320 x 180 picture, not a press target: the press area under it takes the press.
 GameObject* Picture(Transform* parent, const char* name, glm::vec2 at) {
     GameObject* go = GameObject::Create(name, parent);
@@ -152,10 +142,10 @@ AdWidget* AdWidget::Build(Transform* canvas) {
     hit->color = Color(0, 0, 0, 0);
     w->clickableButton = click->AddComponent<Button>();
     w->renderImage = Picture(&root->transform(), "renderImage", glm::vec2(0, 24));
-    w->adLogo = Label(&root->transform(), "adLogo", "AD", glm::vec2(40, 24), glm::vec2(-140, 100), 18);
+    w->adLogo = MobileWidgets::Label(&root->transform(), "adLogo", "AD", 18, glm::vec2(-140, 100), glm::vec2(40, 24))->gameObject();
     w->downloadButton = Panel(&root->transform(), "downloadButton", glm::vec2(200, 40), glm::vec2(0, -96), Color(0.2f, 0.7f, 0.3f, 1));
     w->downloadButton->GetComponent<Image>()->raycastTarget = false;
-    Label(&w->downloadButton->transform(), "Text", "DOWNLOAD", glm::vec2(200, 40), glm::vec2(0, 0), 22);
+    MobileWidgets::Label(&w->downloadButton->transform(), "Text", "DOWNLOAD", 22, glm::vec2(0, 0), glm::vec2(200, 40));
     for (GameObject* go : {w->renderImage, w->adLogo, w->downloadButton}) go->SetActive(false);
     click->SetActive(false);
     return w;
@@ -242,7 +232,7 @@ VideoAdWidget* VideoAdWidget::Build(Transform* canvas) {
     hit->color = Color(0, 0, 0, 0);
     w->clickableButton = click->AddComponent<Button>();
     click->SetActive(false);
-    w->adAread = Label(&root->transform(), "adAread", "AD", glm::vec2(40, 24), glm::vec2(-140, 100), 18);
+    w->adAread = MobileWidgets::Label(&root->transform(), "adAread", "AD", 18, glm::vec2(-140, 100), glm::vec2(40, 24))->gameObject();
     w->videoArea = Picture(&root->transform(), "videoArea", glm::vec2(0, 0));
     // The player sits on the widget itself, so the clip runs while its area is still hidden.
     w->videoplayer = root->AddComponent<VideoPlayer>();

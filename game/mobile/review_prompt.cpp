@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "game/mobile/mobile_widgets.h"
 #include "game/mobile/ad_constants.h"
 #include "game/mobile/ad_controller.h"
 #include "platform/core/engine.h"
@@ -57,26 +58,6 @@ Color StarColor(const std::string& sprite) {
     return sprite == "star_active" ? Color(1, 0.8f, 0.1f, 1) : Color(0.45f, 0.45f, 0.5f, 1);
 }
 
-Text* AddText(Transform* parent, const char* name, std::string text, float size, glm::vec2 at, glm::vec2 box) {
-    Text* t = GameObject::Create(name, parent)->AddComponent<Text>();
-    t->text = std::move(text);
-    t->fontSize = size;
-    t->alignment = Text::Align::Center;
-    t->anchoredPosition = at;
-    t->sizeDelta = box;
-    return t;
-}
-
-Button* AddButton(Transform* parent, const char* name, const char* caption, glm::vec2 at, Color colour) {
-    GameObject* go = GameObject::Create(name, parent);
-    Button* b = go->AddComponent<Button>();
-    b->anchoredPosition = at;
-    b->sizeDelta = glm::vec2(260, 80);
-    go->AddComponent<Image>()->color = colour;
-    AddText(&go->transform(), "Text", caption, 30, glm::vec2(0), glm::vec2(260, 80));
-    return b;
-}
-
 void BuildDialog(GameObject& root, bool portrait) {
     root.AddComponent<Canvas>()->sortingOrder = 1050;
     Image* shade = GameObject::Create("shade", &root.transform())->AddComponent<Image>();
@@ -90,9 +71,9 @@ void BuildDialog(GameObject& root, bool portrait) {
     back->color = Color(0.96f, 0.96f, 0.97f, 1);
     Transform* p = &panel->transform();
     auto* dialog = root.AddComponent<NativeAndroidRateDialogListener>();
-    dialog->title = AddText(p, "title", "", 40, glm::vec2(0, 170), glm::vec2(860, 70));
+    dialog->title = MobileWidgets::Label(p, "title", "", 40, glm::vec2(0, 170), glm::vec2(860, 70));
     dialog->title->color = Color(0.1f, 0.1f, 0.12f, 1);
-    Text* ask = AddText(p, "question", "Tap a star to rate it", 28, glm::vec2(0, 110), glm::vec2(860, 50));
+    Text* ask = MobileWidgets::Label(p, "question", "Tap a star to rate it", 28, glm::vec2(0, 110), glm::vec2(860, 50));
     ask->color = Color(0.3f, 0.3f, 0.35f, 1);
     for (int i = 0; i < 5; ++i) {
         GameObject* star = GameObject::Create(std::to_string(i), p);
@@ -106,13 +87,13 @@ void BuildDialog(GameObject& root, bool portrait) {
         b->onClick.AddListener([dialog, star] { dialog->starsClicked(star); });
     }
     GameObject* finalObj = GameObject::Create("finalPanel", p);
-    Text* thanks = AddText(&finalObj->transform(), "thanks", "Thank you! Please rate us in the store.", 28, glm::vec2(0, -70),
+    Text* thanks = MobileWidgets::Label(&finalObj->transform(), "thanks", "Thank you! Please rate us in the store.", 28, glm::vec2(0, -70),
                            glm::vec2(860, 50));
     thanks->color = Color(0.1f, 0.45f, 0.15f, 1);
     finalObj->SetActive(false);
     dialog->finalPanel = finalObj;
-    dialog->rateButton = AddButton(p, "rateButton", "Rate", glm::vec2(150, -170), Color(0.2f, 0.55f, 0.95f, 1));
-    dialog->exitButton = AddButton(p, "exitButton", "Later", glm::vec2(-150, -170), Color(0.6f, 0.6f, 0.65f, 1));
+    dialog->rateButton = MobileWidgets::ColouredButton(p, "rateButton", "Rate", glm::vec2(150, -170), glm::vec2(260, 80), Color(0.2f, 0.55f, 0.95f, 1), 30);
+    dialog->exitButton = MobileWidgets::ColouredButton(p, "exitButton", "Later", glm::vec2(-150, -170), glm::vec2(260, 80), Color(0.6f, 0.6f, 0.65f, 1), 30);
     dialog->rateButton->onClick.AddListener([dialog] { dialog->rateInStoreClicked(); });
     dialog->exitButton->onClick.AddListener([dialog] { dialog->laterBtnClicked(); });
 }
