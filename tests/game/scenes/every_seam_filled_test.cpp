@@ -33,22 +33,6 @@
 
 namespace {
 
-// TEMPORARY: filled by the tutorial / banner pieces, which are being built beside this check.
-// Empty this list when they are merged. Seam and hook names, and the tutorial stand-in's log.
-const std::vector<std::string> kFilledByPiecesUnderWay = {
-    "AdFormatSeams::HideBannersAtAppOpen",
-    "AdFormatSeams::ShowBannersAtAppOpen",
-};
-
-bool UnderWay(const std::string& name) {
-    return std::find(kFilledByPiecesUnderWay.begin(), kFilledByPiecesUnderWay.end(), name) !=
-           kFilledByPiecesUnderWay.end();
-}
-bool UnderWayLine(const std::string& line) {
-    return std::any_of(kFilledByPiecesUnderWay.begin(), kFilledByPiecesUnderWay.end(),
-                       [&](const std::string& name) { return line.find(name) != std::string::npos; });
-}
-
 // The seams only the phone build's ad layer calls: those of its formats. The desktop build may
 // leave them unset because it never calls them, which AdLayerIsPhoneOnly shows.
 bool AdLayerOnly(const std::string& name) { return name.rfind("AdFormatSeams::", 0) == 0; }
@@ -203,17 +187,15 @@ TEST_P(EverySeamFilledTest, NoSeamOrTownHookIsLeftUnset) {
     std::vector<std::string> unset;
     const bool phone = std::string(GetParam()) == "phone";
     for (const AnySeam* seam : AnySeam::All())
-        if (!seam->isSet() && !UnderWay(seam->name()) && (phone || !AdLayerOnly(seam->name())))
+        if (!seam->isSet() && (phone || !AdLayerOnly(seam->name())))
             unset.push_back(seam->name());
     for (const auto& [name, set] : HubHooks())
-        if (!set && !UnderWay(name)) unset.push_back(name);
+        if (!set) unset.push_back(name);
     std::vector<std::string> skipped;
     for (const std::string& line : Log::Lines())
-        if (line.find("is not filled yet") != std::string::npos) {
-            if (!UnderWayLine(line)) skipped.push_back(line);
-        } else if (line.find(" yet; ") != std::string::npos && !UnderWayLine(line)) {
-            skipped.push_back(line);  // a hand-made guard of a missing piece ("no analytics yet; ...")
-        }
+        // An unset seam's notice, or a hand-made guard of a missing piece ("no analytics yet; ...").
+        if (line.find("is not filled yet") != std::string::npos || line.find(" yet; ") != std::string::npos)
+            skipped.push_back(line);
 
     auto lines = [](const std::vector<std::string>& v) {
         std::string out;
