@@ -63,33 +63,32 @@ constexpr const char* kSave = R"({
 
 class TopSpeedSceneTest : public SceneTest {
 protected:
-    // From the town's gate, with the player's car in its bay, onto track `map` (0 or 1).
-    void EnterTrack(int map) {
-        Log::ClearCapture();
-        TopSpeedPistEntryer* gate = FindObjectOfType<TopSpeedPistEntryer>();
+    // The town of kSave, the player holding `cash`.
+    void StartTown(int cash) {
+        GameData data;
+        ASSERT_TRUE(FromJsonText(kSave, data));
+        data.gameManagerSave.cash = cash;
+        ASSERT_TRUE(SaveManager::SaveSteamCloud(data));
+        Load(kTownScene);
+        ASSERT_TRUE(RunUntilLog("START GAME!"));
+        Seconds(0.5);
+    }
+    // The gate's track choice, opened with the player's car in its bay.
+    void OpenGate(TopSpeedPistEntryer*& gate, TopSpeedSelectPanel*& panel) {
+        gate = FindObjectOfType<TopSpeedPistEntryer>();
         ASSERT_NE(gate, nullptr);
         gate->OnInteract();
-        auto* panel = dynamic_cast<TopSpeedSelectPanel*>(UI_Manager::GetPanel(UI_Manager_State::TopSpeedPanel));
+        panel = dynamic_cast<TopSpeedSelectPanel*>(UI_Manager::GetPanel(UI_Manager_State::TopSpeedPanel));
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->gameObject()->activeSelf()) << "the car in the bay is the player's";
-        panel->SelectMap(map);
-        ASSERT_TRUE(RunUntilLog("the car is on the track", 20));
     }
 };
 
 TEST_F(TopSpeedSceneTest, ARunOnTheTrackIsRecordedUnderTheCarsName) {
-    GameData data;
-    ASSERT_TRUE(FromJsonText(kSave, data));
-    ASSERT_TRUE(SaveManager::SaveSteamCloud(data));
-    Load(kTownScene);
-    ASSERT_TRUE(RunUntilLog("START GAME!"));
-    Seconds(0.5);
-    TopSpeedPistEntryer* gate = FindObjectOfType<TopSpeedPistEntryer>();
-    ASSERT_NE(gate, nullptr);
-    gate->OnInteract();
-    auto* panel = dynamic_cast<TopSpeedSelectPanel*>(UI_Manager::GetPanel(UI_Manager_State::TopSpeedPanel));
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->gameObject()->activeSelf()) << "the car in the bay is the player's";
+    ASSERT_NO_FATAL_FAILURE(StartTown(1000));
+    TopSpeedPistEntryer* gate = nullptr;
+    TopSpeedSelectPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenGate(gate, panel));
     const std::string name = gate->rangeCar->carData.GetName();
     panel->SelectMap(7);
     EXPECT_FLOAT_EQ(CashManager::cash->cash, 1000) << "a track that does not exist costs nothing";
@@ -125,16 +124,15 @@ TEST_F(TopSpeedSceneTest, ARunOnTheTrackIsRecordedUnderTheCarsName) {
 // Both tracks hand the car to the driving panel: it opens with the car, and its dashboard stands
 // clear of the track's own speed read-out.
 TEST_F(TopSpeedSceneTest, EachTrackOpensTheDrivingPanelBesideItsOwnSpeedDisplay) {
-    GameData data;
-    ASSERT_TRUE(FromJsonText(kSave, data));
-    data.gameManagerSave.cash = 5000;
-    ASSERT_TRUE(SaveManager::SaveSteamCloud(data));
-    Load(kTownScene);
-    ASSERT_TRUE(RunUntilLog("START GAME!"));
-    Seconds(0.5);
+    ASSERT_NO_FATAL_FAILURE(StartTown(5000));
     for (const int scene : {kTopSpeedScene, kTopSpeedScene2}) {
         SCOPED_TRACE(scene);
-        EnterTrack(scene == kTopSpeedScene ? 0 : 1);
+        Log::ClearCapture();
+        TopSpeedPistEntryer* gate = nullptr;
+        TopSpeedSelectPanel* panel = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenGate(gate, panel));
+        panel->SelectMap(scene == kTopSpeedScene ? 0 : 1);
+        ASSERT_TRUE(RunUntilLog("the car is on the track", 20));
         ASSERT_EQ(SceneManager::activeSceneIndex(), scene);
         EXPECT_FALSE(Log::Contains("there is no driving panel"));
         auto* drive = dynamic_cast<DrivePanel*>(UI_Manager::GetPanel(UI_Manager_State::DriveCar));
