@@ -11,5 +11,5 @@ void BarTable::UpdateTable() {
             props.push_back(go);
         }
     if (props.empty()) return;
-    props[static_cast<std::size_t>(AmbientRandom::Range(0, static_cast<int>(props.size())))]->SetActive(true);
+    props[static_cast<std::size_t>(Random::Ambient().Range(0, static_cast<int>(props.size())))]->SetActive(true);
 }

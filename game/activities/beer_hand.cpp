@@ -18,7 +18,7 @@ void Anim(const Ref<Animator>& a, const char* name, bool v) {
 }
 void PlayAtRandomPitch(const Ref<AudioSource>& s) {
     if (AudioSource* source = s.get()) {
-        source->pitch = AmbientRandom::Range(0.8f, 1.2f);
+        source->pitch = Random::Ambient().Range(0.8f, 1.2f);
         source->Play();
     }
 }
@@ -90,7 +90,7 @@ void BeerHand::StopDrink() {
     Anim(anim, "Drink", false);
     if (!isDrinking) return;
     EndSip();
-    if (AmbientRandom::Range(0, 100) <= 30) PlayAtRandomPitch(burp);
+    if (Random::Ambient().Range(0, 100) <= 30) PlayAtRandomPitch(burp);
 }
 
 // The sip's amount goes to the drunk level once, and the sip is over.

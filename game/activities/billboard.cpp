@@ -16,7 +16,7 @@ void Billboard::Start() {
 
 void Billboard::ChooseAdvert() {
     if (Adverts.empty()) return;
-    current = AmbientRandom::Range(0, static_cast<int>(Adverts.size()));
+    current = Random::Ambient().Range(0, static_cast<int>(Adverts.size()));
     const AdvertList& entry = Adverts[static_cast<std::size_t>(current)];
     if (mat) {
         mat->SetTexture("_MainTexture", entry.Advert);
@@ -30,7 +30,7 @@ Routine Billboard::Cycle() {
     while (true) {
         const float lo = std::min(MinimumAdvertTime, MaximumAdvertTime);
         const float hi = std::max(MinimumAdvertTime, MaximumAdvertTime);
-        co_await WaitForSeconds{std::max(AmbientRandom::Range(lo, hi), 0.1f)};
+        co_await WaitForSeconds{std::max(Random::Ambient().Range(lo, hi), 0.1f)};
         if (mat) mat->SetFloat("_ScanAmount", kScanSwitch);
         co_await WaitForSeconds{kScanSeconds};
         ChooseAdvert();

@@ -15,6 +15,6 @@ void BlackjackCard::Setup(int rank) {
     if (index < 0 || index >= static_cast<int>(cardbodysList.size())) return;
     std::vector<Ref<GameObject>>& faces = cardbodysList[static_cast<std::size_t>(index)].objs;
     if (faces.empty()) return;
-    if (GameObject* f = faces[static_cast<std::size_t>(AmbientRandom::Range(0, static_cast<int>(faces.size())))].get())
+    if (GameObject* f = faces[static_cast<std::size_t>(Random::Ambient().Range(0, static_cast<int>(faces.size())))].get())
         f->SetActive(true);
 }

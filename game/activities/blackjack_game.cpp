@@ -100,7 +100,7 @@ BlackjackCard* BlackjackGame::GetCard(bool toPlayer) {
     }
     hand.emplace_back(card);
     if (AudioSource* sound = cardSound.get()) {
-        sound->pitch = AmbientRandom::Range(0.8f, 1.2f);
+        sound->pitch = Random::Ambient().Range(0.8f, 1.2f);
         sound->Play();
     }
     return card;

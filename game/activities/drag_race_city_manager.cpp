@@ -31,7 +31,8 @@ void DragRaceCityManager::TimeControl(const TimeManager_DayInfo& info) {
     if (info.infoType != TimeManager_DayInfo::InfoType::Day || info.totalDay < 2 || DragRaceStreetRacers.empty()) return;
     int n = 1;
     {
-        RandomSideStream side(0x5eed);
+        RandomSequence side = Random::SideStream(0x5eed);
+        RandomScope scope(side);
         n = Random::Range(1, static_cast<int>(DragRaceStreetRacers.size()) + 1);
     }
     Log::Info("randomIndex = " + std::to_string(n));

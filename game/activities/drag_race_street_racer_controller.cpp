@@ -33,7 +33,8 @@ void DragRaceStreetRacerController::DestroyRaceCar() {
 void DragRaceStreetRacerController::SetupRacer() {
     // The racers' cars and maps come from a side stream: a racer set up must not change what the
     // town's other pieces draw.
-    RandomSideStream side(static_cast<std::uint64_t>(raceId) + 1);
+    RandomSequence side = Random::SideStream(static_cast<std::uint64_t>(raceId) + 1);
+    RandomScope scope(side);
     gameObject()->SetActive(true);
     dragRaceScene = DragRaceSceneScriptableObject::Shared().GenerateRandomMap();
     DestroyRaceCar();

@@ -68,12 +68,12 @@ void DrunkManager::Close() {
 
 Routine DrunkManager::Intensity() {
     while (isDrunk) {
-        const float target = AmbientRandom::Range(minIntensity, maxIntensity);
+        const float target = Random::Ambient().Range(minIntensity, maxIntensity);
         intensityTween_.Kill();
         intensityTween_ =
             Tweens::To([this] { return currentIntensity; }, [this](float v) { currentIntensity = v; }, target, 0.5f)
                 .SetTarget(this);
-        co_await WaitForSeconds{static_cast<float>(AmbientRandom::Range(2, 4))};
+        co_await WaitForSeconds{static_cast<float>(Random::Ambient().Range(2, 4))};
     }
 }
 

@@ -91,21 +91,21 @@ void DrunkMode::Close() {
 Routine DrunkMode::Tilt() {
     while (isDrunk) {
         CameraLens* l = &Lens();
-        const float angle = static_cast<float>(AmbientRandom::Range(-11, 11));
+        const float angle = static_cast<float>(Random::Ambient().Range(-11, 11));
         dutchTween.Kill();
         dutchTween = Tweens::To([l] { return l->Dutch; }, [l](float v) { l->Dutch = v; }, angle, kSwaySeconds).SetTarget(this);
-        co_await WaitForSeconds{static_cast<float>(AmbientRandom::Range(2, 4))};
+        co_await WaitForSeconds{static_cast<float>(Random::Ambient().Range(2, 4))};
     }
 }
 
 Routine DrunkMode::Fov() {
     while (isDrunk) {
         CameraLens* l = &Lens();
-        const float fov = static_cast<float>(AmbientRandom::Range(60, 80));
+        const float fov = static_cast<float>(Random::Ambient().Range(60, 80));
         fovTween.Kill();
         fovTween = Tweens::To([l] { return l->FieldOfView; }, [l](float v) { l->FieldOfView = v; }, fov, kSwaySeconds)
                        .SetTarget(this);
-        co_await WaitForSeconds{static_cast<float>(AmbientRandom::Range(2, 4))};
+        co_await WaitForSeconds{static_cast<float>(Random::Ambient().Range(2, 4))};
     }
 }
 

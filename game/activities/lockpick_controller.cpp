@@ -133,7 +133,7 @@ void LockpickController::Step(float dt, bool pressed, float aim) {
     isFoundRight = at > minValue && at < maxValue;
     static constexpr float kJiggle[] = {10, 20, 30};
     if (Transform* pick = lockPick.get())
-        pick->setLocalRotation(Transform::FromEuler(glm::vec3(0, 0, tmpRotateValue + kJiggle[AmbientRandom::Range(0, 3)])));
+        pick->setLocalRotation(Transform::FromEuler(glm::vec3(0, 0, tmpRotateValue + kJiggle[Random::Ambient().Range(0, 3)])));
     if (isFoundRight) {
         foundRightTmpTime += dt;
         if (foundRightTmpTime >= foundRightTime) Open();

@@ -41,8 +41,8 @@ void RedBar::RandomBar() {
     for (const Ref<BarChair>& c : chairs) {
         BarChair* chair = c.get();
         if (!chair) continue;
-        if (!barPeople.empty() && AmbientRandom::Range(0, 100) > 40)
-            chair->SitAI(barPeople[static_cast<std::size_t>(AmbientRandom::Range(0, static_cast<int>(barPeople.size())))]);
+        if (!barPeople.empty() && Random::Ambient().Range(0, 100) > 40)
+            chair->SitAI(barPeople[static_cast<std::size_t>(Random::Ambient().Range(0, static_cast<int>(barPeople.size())))]);
         else
             chair->SitAI("");
     }

@@ -57,18 +57,17 @@ void BankManager::CloseLoan() {
 }
 
 void BankManager::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("saving bank");
     data.nextPayment = static_cast<int>(SavedMoney::Whole(nextPayment));
     data.requestTotalPayment = static_cast<int>(SavedMoney::Whole(requestTotalPayment));
     data.totalPayment = static_cast<int>(SavedMoney::Whole(totalPayment));
     ToJsonOver(data, gameData.bankSave);
     Log::Info("saving bank is done");
-    isWorkingData = false;
 }
 
 void BankManager::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("loading bank");
     const Json& saved = gameData.bankSave;
     data.requestTotalPayment = SavedMoney::Read(saved, "requestTotalPayment", "Bank");
@@ -85,5 +84,4 @@ void BankManager::Load(GameData& gameData) {
     }
     if (totalPayment <= 0) CloseLoan();
     Log::Info("loading bank is done");
-    isWorkingData = false;
 }

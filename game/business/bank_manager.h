@@ -24,12 +24,11 @@ struct BankManager_BankDataSave {
     bool operator==(const BankManager_BankDataSave&) const = default;
 };
 
-class BankManager : public Component, public ISaveable {
+class BankManager : public Component, public SavedManager<"Bank"> {
 public:
     using BankDataSave = BankManager_BankDataSave;
 
     BankDataSave data;
-    bool isWorkingData = false;
     float requestTotalPayment = 0;  // the loan's total with interest
     float totalPayment = 0;         // what remains to be repaid
     float nextPayment = 0;          // the weekly instalment
@@ -43,9 +42,6 @@ public:
     void CheckTax();
 
     // ISaveable
-    std::string DataID() const override { return "Bank"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

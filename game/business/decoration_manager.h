@@ -12,17 +12,13 @@
 
 class DecorationArea;
 
-class DecorationManager : public Component, public ISaveable {
+class DecorationManager : public Component, public SavedManager<"Decoration"> {
 public:
     std::vector<Ref<DecorationArea>> areas;  // an area's index is its number in the stored keys
-    bool isWorkingData = false;
 
     void StartDecaration();  // opens the decoration panel on this manager
     void EndDecaration();    // back to the game
 
-    std::string DataID() const override { return "Decoration"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     // The record is not used.
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;

@@ -268,7 +268,7 @@ void Office::DailyStep() {
 }
 
 void Office::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("Office Saving");
     OfficeSaveData record;
     record.officeName = officeName;
@@ -284,7 +284,6 @@ void Office::Save(GameData& gameData) {
     for (const Ref<Car>& car : allCars) record.carsData.push_back(car->GetSaveData());
     WriteOfficeRecord(record, gameData.officeData);
     Log::Info(TQHelper::Color("Office Saving Done", "green"));
-    isWorkingData = false;
 }
 
 void Office::ClampLevels() {
@@ -303,7 +302,7 @@ void Office::ClampLevels() {
 }
 
 void Office::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("Office Loading");
     if (TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke()) time->RegisterOnDay(this);
     if (UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke()) officeStateText = ui->miniPanels.officeStateText;
@@ -342,7 +341,6 @@ void Office::Load(GameData& gameData) {
     } else {
         OfficeSeams::showStaff(false, true);
     }
-    isWorkingData = false;
 }
 
 void Office::MarkSpotsTaken(const glm::vec3& carPosition, std::vector<bool>& taken) const {

@@ -54,7 +54,7 @@ struct OfficeSeams {
     static void Reset();
 };
 
-class Office : public Component, public ISaveable, public ITimeControl {
+class Office : public Component, public SavedManager<"Office">, public ITimeControl {
 public:
     using OfficeSaveData = Office_OfficeSaveData;
 
@@ -103,7 +103,6 @@ public:
     int towSlotID = -1;
     std::vector<float> towPrices;
     int haveEmployee = 0;
-    bool isWorkingData = false;
     std::vector<ParkingSpot> parkingSpots;
     std::string officeLanguage = "Office is {0}";
     std::string openLanguage = "Open";
@@ -153,9 +152,6 @@ public:
     int MaxTowLevel() const;
 
     // ISaveable
-    std::string DataID() const override { return "Office"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

@@ -75,7 +75,7 @@ void TaxManager::ShowReminder() {
 }
 
 void TaxManager::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("Saving Tax!");
     // Booked sums are whole already; rounding only guards against a value set from outside.
     data.bankTax = static_cast<int>(SavedMoney::Whole(tax.bankTax));
@@ -86,11 +86,10 @@ void TaxManager::Save(GameData& gameData) {
     // Written over what was read, so fields this game does not know stay in the file.
     ToJsonOver(data, gameData.taxSave);
     Log::Info("Saving Tax is done");
-    isWorkingData = false;
 }
 
 void TaxManager::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("Loading Tax");
     if (TimeManager* time = EventManager::TimeEvents.TimeManager.Invoke()) time->RegisterOnDay(this);
     if (UI_Manager* ui = EventManager::UIEvents.UIManager.Invoke()) taxPanel = ui->miniPanels.taxPanel;
@@ -108,5 +107,4 @@ void TaxManager::Load(GameData& gameData) {
     tax.bankTax = static_cast<float>(data.bankTax);
     tax.employeeTax = data.employeeTax;
     Log::Info("Loading Tax is done");
-    isWorkingData = false;
 }

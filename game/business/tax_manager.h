@@ -37,7 +37,7 @@ struct TaxManager_TaxDataSave {
     bool operator==(const TaxManager_TaxDataSave&) const = default;
 };
 
-class TaxManager : public Component, public ISaveable, public ITimeControl {
+class TaxManager : public Component, public SavedManager<"Tax">, public ITimeControl {
 public:
     using TaxType = TaxManager_TaxType;
     using Tax = TaxManager_Tax;
@@ -52,7 +52,6 @@ public:
     float noAddedCarTax = 0;     // car tax gathered this week, due from the next Monday
     float carPercentileTax = 2;  // per cent of a car's price
     Ref<GameObject> taxPanel;    // the reminder; taken from the interface at load
-    bool isWorkingData = false;
     DataContainer dataContainer = DataContainer::Shipped();
 
     void AddTax(TaxType type, float amount);
@@ -70,9 +69,6 @@ public:
     void TimeControl(const TimeManager_DayInfo& info) override;
 
     // ISaveable
-    std::string DataID() const override { return "Tax"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

@@ -17,7 +17,7 @@ Bed* GameManager::GetBed() const { return data.isHouseBuy == 1 ? houseBed.get() 
 void GameManager::OnBuyHouse() { data.isHouseBuy = 1; }
 
 void GameManager::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("Loading GM");
     cash->infinity = false;
     CashManager::cash = cash;
@@ -25,15 +25,13 @@ void GameManager::Load(GameData& gameData) {
     CashManager::InitCash(data.cash == -1 ? dataContainer.startCash : static_cast<float>(data.cash));
     if (MyHouse* myHouse = house.get()) myHouse->SetBuy(data.isHouseBuy == 1);
     Log::Info("Loading GM is done");
-    isWorkingData = false;
 }
 
 void GameManager::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("Saving GM");
     // Without a money asset the loaded amount stays: nothing the player had is written over.
     if (const std::optional<int> whole = CashManager::CashForSave()) data.cash = *whole;
     gameData.gameManagerSave = data;
     Log::Info("Saving GM is done");
-    isWorkingData = false;
 }

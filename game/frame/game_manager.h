@@ -16,12 +16,11 @@
 class Bed;
 class MyHouse;
 
-class GameManager : public Component, public ISaveable {
+class GameManager : public Component, public SavedManager<"Game"> {
 public:
     using GameManagerSave = GameManager_GameManagerSave;
 
     std::shared_ptr<Cash> cash = std::make_shared<Cash>();
-    bool isWorkingData = false;
     GameManagerSave data;
     Ref<MyHouse> house;
     Ref<Bed> containerBed;
@@ -34,9 +33,6 @@ public:
     void OnBuyHouse();
 
     // ISaveable
-    std::string DataID() const override { return "Game"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

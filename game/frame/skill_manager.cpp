@@ -99,7 +99,7 @@ void SkillManager::ShowIndicator(bool show) {
 }
 
 void SkillManager::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("loading skills");
     data = gameData.skillSave;
     skillPoint = data.skillPoint;
@@ -134,11 +134,10 @@ void SkillManager::Load(GameData& gameData) {
     ShowIndicator(skillPoint > 0);
     Log::Info("loading skill exp is done");
     Log::Info("loading skills is done");
-    isWorkingData = false;
 }
 
 void SkillManager::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("saving skills");
     SkillManagerSaveData record;
     record.haveData = 1;
@@ -156,5 +155,4 @@ void SkillManager::Save(GameData& gameData) {
     gameData.skillSave = record;
     data = record;
     Log::Info("saving skills is done");
-    isWorkingData = false;
 }

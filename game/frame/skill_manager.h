@@ -14,7 +14,7 @@
 #include "platform/core/localization.h"
 #include "platform/core/ref.h"
 
-class SkillManager : public Component, public ISaveable {
+class SkillManager : public Component, public SavedManager<"Skills"> {
 public:
     using SkillSave = SkillManager_SkillSave;
     using SkillManagerSaveData = SkillManager_SkillManagerSaveData;
@@ -27,7 +27,6 @@ public:
     // Entry n is the experience needed to pass level n; by default the shipped table.
     std::vector<int> levels;
     SkillData* skills = nullptr;  // by default the shipped asset; must outlive the manager
-    bool isWorkingData = false;
     SkillManagerSaveData data;
 
     // Set by the scene builder; each may be empty. The indicator is one of the interface's mini
@@ -48,9 +47,6 @@ public:
     std::string GetLocalizeKeys() const;
 
     // ISaveable
-    std::string DataID() const override { return "Skills"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

@@ -279,7 +279,7 @@ void TimeManager::UpdateDayText() {
 // ---- save ----
 
 void TimeManager::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("Saving Time Manager");
     data.currentDayIndex = currentDayIndex;
     data.totalDay = totalDay;
@@ -287,11 +287,10 @@ void TimeManager::Save(GameData& gameData) {
     data.clock = static_cast<int>(std::floor(clock));
     gameData.timeSave = data;
     Log::Info("Saving Time Manager Done");
-    isWorkingData = false;
 }
 
 void TimeManager::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("loading time manager");
     data = gameData.timeSave;
 
@@ -317,7 +316,6 @@ void TimeManager::Load(GameData& gameData) {
     SetTime(static_cast<float>(checked(data.clock, startHour, endHour, startHour, "hour")));
     dayName = static_cast<Day>(currentDayIndex);
     Log::Info("loading time manager is done");
-    isWorkingData = false;
 }
 
 // ---- helpers ----

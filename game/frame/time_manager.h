@@ -24,7 +24,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
 
-class TimeManager : public Component, public ISaveable {
+class TimeManager : public Component, public SavedManager<"Time"> {
 public:
     using Day = TimeManager_Day;
     using DayInfo = TimeManager_DayInfo;
@@ -47,7 +47,6 @@ public:
     float speed = 0;         // game hours per second
     bool usePM = true;       // 12-hour display
     std::string clockStateString;  // "am" / "pm"
-    bool isWorkingData = false;
     TimeDataSave data;
     DataContainer::TimeConfig timeConfig = DataContainer::Shipped().timeConfig;
 
@@ -87,9 +86,6 @@ public:
     void LockTime(bool value);
 
     // ISaveable
-    std::string DataID() const override { return "Time"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

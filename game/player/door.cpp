@@ -47,7 +47,7 @@ void Door::SetClose() { closeRot = Pose(); }
 void Door::PlaySound() {
     AudioSource* s = source.get();
     if (!s || clip.empty()) return;
-    s->pitch = AmbientRandom::Range(0.8f, 1.2f);
+    s->pitch = Random::Ambient().Range(0.8f, 1.2f);
     s->PlayOneShot(clip);
 }
 

@@ -268,7 +268,7 @@ void PlayerInventory::DropTrash() {
 
 // The auction ticket is kept too: it was paid for, and a reload must not take it away.
 void PlayerInventory::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("saving inventory");
     data.auctionTicket = auctionTicket;
     data.tabletCount = tabletCount;
@@ -278,11 +278,10 @@ void PlayerInventory::Save(GameData& gameData) {
     data.lockPickCount = lockPickCount;
     gameData.inventorySave = ToJson(data);
     Log::Info("saving inventory is done");
-    isWorkingData = false;
 }
 
 void PlayerInventory::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("loading inventory");
     data = InventorySaveData{};
     // A record from before the inventory existed is an empty object: every count starts at 0.
@@ -295,5 +294,4 @@ void PlayerInventory::Load(GameData& gameData) {
     auctionTicket = data.auctionTicket;
     SwitchItem(EmptyHands);
     Log::Info("loading inventory is done");
-    isWorkingData = false;
 }

@@ -47,7 +47,7 @@ struct InventorySeams {
     }
 };
 
-class PlayerInventory : public Component, public ISaveable {
+class PlayerInventory : public Component, public SavedManager<"Inventory"> {
 public:
     using InventorySaveData = PlayerInventory_InventorySaveData;
 
@@ -75,7 +75,6 @@ public:
     bool switchingItem = false;
     int tabletCount = 0, hammerCount = 0, beerCount = 0, auctionTicket = 0, metalCount = 0, lockPickCount = 0;
     std::vector<Ref<GameObject>> inventoryList;  // one held object per id (ids 0 and 6: none)
-    bool isWorkingData = false;
     CircleMenu_CircleMenuSlots menu;  // slots 0..7 with their lock flags
     Skill* spongeSkill = nullptr;  // none counts as locked
     Skill* carWashMachineSkill = nullptr;
@@ -85,9 +84,6 @@ public:
     float metalPrice = 20;  // one piece of scrap
 
     // ISaveable
-    std::string DataID() const override { return "Inventory"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

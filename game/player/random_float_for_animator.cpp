@@ -8,6 +8,6 @@
 
 void RandomFloatForAnimator::AttachTo(AnimatorState& state) const {
     state.onEnter.push_back([name = floatName, lo = min, hi = max](Animator& animator) {
-        animator.SetFloat(name, std::trunc(AmbientRandom::Range(lo, hi)));
+        animator.SetFloat(name, std::trunc(Random::Ambient().Range(lo, hi)));
     });
 }

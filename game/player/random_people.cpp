@@ -25,7 +25,7 @@ void RandomPeople::RandomOpen() {
         isWoman = false;
         return;
     }
-    shown_ = AmbientRandom::Range(1, count);
+    shown_ = Random::Ambient().Range(1, count);
     if (GameObject* b = bodys[static_cast<size_t>(shown_)].get()) b->SetActive(true);
     isWoman = shown_ >= kFirstWomanBody;
 }
@@ -33,7 +33,7 @@ void RandomPeople::RandomOpen() {
 void RandomPeopleGroup::UpdateGroup() {
     const int size = static_cast<int>(peoples.size());
     const int lo = std::clamp(std::min(min, max), 0, size), hi = std::clamp(std::max(min, max), 0, size);
-    shown_ = AmbientRandom::Range(lo, hi + 1);
+    shown_ = Random::Ambient().Range(lo, hi + 1);
     for (int i = 0; i < size; ++i)
         if (RandomPeople* p = peoples[static_cast<size_t>(i)].get()) p->gameObject()->SetActive(i < shown_);
 }

@@ -31,7 +31,7 @@ std::optional<glm::vec3> GetRandomPointOnMesh(const std::vector<int>& triangles,
     const std::vector<float> sizes = GetTriSizes(triangles, vertices);
     float total = 0;
     for (float s : sizes) total += s;
-    const float r = AmbientRandom::value() * total;
+    const float r = Random::Ambient().value() * total;
     int triIndex = -1;
     float running = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
@@ -45,7 +45,7 @@ std::optional<glm::vec3> GetRandomPointOnMesh(const std::vector<int>& triangles,
         Log::Error("triIndex should never be -1");
         return std::nullopt;
     }
-    float u = AmbientRandom::value(), v = AmbientRandom::value();
+    float u = Random::Ambient().value(), v = Random::Ambient().value();
     if (u + v >= 1) {
         u = 1 - u;
         v = 1 - v;

@@ -12,7 +12,7 @@ void testnav::Update() {
     if (tmpRate < rate) return;
     tmpRate = 0;
     const glm::vec3 here = transform().position();
-    const glm::vec3 probe = here + glm::vec3(AmbientRandom::Range(-range, range), 0, AmbientRandom::Range(-range, range));
+    const glm::vec3 probe = here + glm::vec3(Random::Ambient().Range(-range, range), 0, Random::Ambient().Range(-range, range));
     NavMeshHit hit;
     pointList.push_back(NavMesh::SamplePosition(probe, hit, range) ? hit.position : glm::vec3(0.0f));
     if (pointList.size() > kMaxPoints) pointList.clear();

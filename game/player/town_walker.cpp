@@ -24,7 +24,7 @@ void TownWalker::PickNext() {
         return;
     }
     for (int tries = 0; tries < kPicksPerFrame; ++tries) {
-        int next = AmbientRandom::Range(0, count);
+        int next = Random::Ambient().Range(0, count);
         if (count > 1 && next == target_) next = (next + 1) % count;
         GameObject* spot = spots[static_cast<size_t>(next)].get();
         target_ = next;
@@ -50,7 +50,7 @@ void TownWalker::Update() {
     }
     if (agent->reached()) {
         ++arrivals_;
-        pause_ = AmbientRandom::Range(pauseMin, std::max(pauseMin, pauseMax));
+        pause_ = Random::Ambient().Range(pauseMin, std::max(pauseMin, pauseMax));
         agent->ResetPath();
         return;
     }

@@ -87,7 +87,7 @@ void TutorialManager::OnDestroy() {
 // ---- save and load ----
 
 void TutorialManager::Load(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("loading tutorial");
     isEditor = false;
     isTutorial = gameData.isTutorialDone == 0 && !skipTutorial;
@@ -98,16 +98,14 @@ void TutorialManager::Load(GameData& gameData) {
                 verticalLayoutGroup = panel->GetComponentInChildren<VerticalLayoutGroup>(/*includeInactive=*/true);
     }
     Log::Info("loading tutorial is done");
-    isWorkingData = false;
 }
 
 // Any save, even one in the middle of the tutorial, counts it as done for the next load.
 void TutorialManager::Save(GameData& gameData) {
-    isWorkingData = true;
+    const WorkingData working(*this);
     Log::Info("saving tut");
     gameData.isTutorialDone = 1;
     Log::Info("saving tut is done");
-    isWorkingData = false;
 }
 
 void TutorialManager::ListenToLanguage() {

@@ -50,7 +50,7 @@ struct TutorialSeams {
     static void Reset() { ShowRateMenu.Reset(); }
 };
 
-class TutorialManager : public Component, public ISaveable {
+class TutorialManager : public Component, public SavedManager<"Tutorial"> {
 public:
     using TutorialID = TutorialManager_TutorialID;
     using TutorialItem = TutorialManager_TutorialItem;
@@ -72,7 +72,6 @@ public:
     Ref<Text> tutorialTitleText;
     Ref<Text> tutorialText;
     Ref<Office> office;
-    bool isWorkingData = false;
     Ref<GameObject> bedPos;  // waypoint targets
     Ref<GameObject> officePos;
     Ref<GameObject> busStationPos;
@@ -91,9 +90,6 @@ public:
     Ref<CustomerManager> customerManager;
 
     // ISaveable
-    std::string DataID() const override { return "Tutorial"; }
-    bool IsWorkingData() const override { return isWorkingData; }
-    void SetIsWorkingData(bool value) override { isWorkingData = value; }
     void Save(GameData& gameData) override;
     void Load(GameData& gameData) override;
 

@@ -22,14 +22,6 @@
 
 namespace {
 
-template <class T>
-T* Add(Transform* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    T* widget = GameObject::Create(name, parent)->template AddComponent<T>();
-    widget->anchoredPosition = position;
-    widget->sizeDelta = size;
-    return widget;
-}
-
 std::string L(const std::string& key) { return Localization::Get(key); }
 
 Skill* ShippedSkill(const char* id) {
@@ -70,7 +62,7 @@ CarDamagePanel* BuildDamageDiagram(Transform* parent, glm::vec2 at) {
     pointer->onPointerExit.AddListener([handle](const PointerEventData&) {
         if (handle) handle->OnPointerExit();
     });
-    Image* backing = Add<Image>(t, "backing", glm::vec2(0), glm::vec2(420, 640));
+    Image* backing = SceneWidgets::Add<Image>(t, "backing", glm::vec2(0), glm::vec2(420, 640));
     backing->color = Color(0, 0, 0, 0.55f);
     backing->raycastTarget = false;
     diagram->carNameText = SceneWidgets::MakeText(t, "carNameText", "", glm::vec2(0, 290), glm::vec2(400, 40), 26);
@@ -81,7 +73,7 @@ CarDamagePanel* BuildDamageDiagram(Transform* parent, glm::vec2 at) {
         const auto part = static_cast<Car_CarPartID>(id);
         const std::string name(CarEnumName(part));
         const float y = 250 - 36.0f * static_cast<float>(id);
-        Image* image = Add<Image>(t, name, glm::vec2(-60, y), glm::vec2(200, 30));
+        Image* image = SceneWidgets::Add<Image>(t, name, glm::vec2(-60, y), glm::vec2(200, 30));
         image->raycastTarget = false;
         // Dark letters: the part's colour behind them is light in every state.
         SceneWidgets::MakeText(&image->transform(), "Label", name, glm::vec2(0), glm::vec2(200, 30), 16)->color =
@@ -97,7 +89,7 @@ CarDamagePanel* BuildDamageDiagram(Transform* parent, glm::vec2 at) {
     }
     // Shown instead of the diagram: it covers the parts.
     GameObject* lock = SceneWidgets::MakePanel(t, "lockPanel", glm::vec2(0, -20), glm::vec2(420, 580));
-    Image* cover = Add<Image>(&lock->transform(), "cover", glm::vec2(0), glm::vec2(420, 580));
+    Image* cover = SceneWidgets::Add<Image>(&lock->transform(), "cover", glm::vec2(0), glm::vec2(420, 580));
     cover->color = Color(0.12f, 0.12f, 0.14f, 1);
     cover->raycastTarget = false;
     SceneWidgets::MakeText(&lock->transform(), "lockText", L("carInfo_damageLocked"), glm::vec2(0), glm::vec2(400, 120), 24);

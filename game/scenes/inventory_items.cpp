@@ -38,14 +38,6 @@ namespace {
 const char* const kItemNames[PlayerInventory::kItemCount] = {"EmptyHands", "Tablet", "Sponge", "WashMachine",
                                                              "Beer",       "Hammer", "ScrapMetal", "LockPick"};
 
-template <class T>
-T* Field(Transform* parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
-    T* w = GameObject::Create(name, parent)->template AddComponent<T>();
-    w->anchoredPosition = at;
-    w->sizeDelta = size;
-    return w;
-}
-
 Tablet_PostPanel* BuildPostPage(Transform* page) {
     auto* post = page->gameObject()->AddComponent<Tablet_PostPanel>();
     post->brandText = SceneWidgets::MakeText(page, "brandText", "", {-300, 300}, {400, 40});
@@ -54,11 +46,11 @@ Tablet_PostPanel* BuildPostPage(Transform* page) {
     post->milText = SceneWidgets::MakeText(page, "milText", "", {-300, 150}, {400, 40});
     GameObject* names = SceneWidgets::MakePanel(page, "namePanel", {200, 250}, {500, 60});
     post->namePanel = names;
-    post->postNameField = Field<InputField>(&names->transform(), "postNameField", {0, 0}, {500, 60});
+    post->postNameField = SceneWidgets::Add<InputField>(&names->transform(), "postNameField", {0, 0}, {500, 60});
     post->postNameField->onValueChanged.AddListener([post](std::string t) { post->UpdatePostName(t); });
     GameObject* prices = SceneWidgets::MakePanel(page, "sellPricePanel", {200, 150}, {500, 60});
     post->sellPricePanel = prices;
-    post->postSellPriceField = Field<InputField>(&prices->transform(), "postSellPriceField", {0, 0}, {500, 60});
+    post->postSellPriceField = SceneWidgets::Add<InputField>(&prices->transform(), "postSellPriceField", {0, 0}, {500, 60});
     post->postSellPriceField->onValueChanged.AddListener([post](std::string t) { post->UpdateSellPrice(t); });
     post->addPostButton =
         SceneWidgets::MakeButton(page, "addPostButton", "Put on sale", {200, 0}, {300, 64}, [post] { post->AddPostButton(); })
@@ -78,12 +70,12 @@ void BuildFeedbackPage(Transform* page) {
     GameObject* send = SceneWidgets::MakePanel(page, "sendPanel", {0, 0}, {1200, 700});
     Transform* s = &send->transform();
     form->sendPanel = send;
-    form->feedbackField = Field<InputField>(s, "feedbackField", {0, 200}, {900, 120});
-    form->bugsField = Field<InputField>(s, "bugsField", {0, 50}, {900, 120});
-    form->yes = Field<Toggle>(s, "yes", {-300, -80}, {120, 50});
-    form->no = Field<Toggle>(s, "no", {-150, -80}, {120, 50});
-    form->good = Field<Toggle>(s, "good", {150, -80}, {120, 50});
-    form->bad = Field<Toggle>(s, "bad", {300, -80}, {120, 50});
+    form->feedbackField = SceneWidgets::Add<InputField>(s, "feedbackField", {0, 200}, {900, 120});
+    form->bugsField = SceneWidgets::Add<InputField>(s, "bugsField", {0, 50}, {900, 120});
+    form->yes = SceneWidgets::Add<Toggle>(s, "yes", {-300, -80}, {120, 50});
+    form->no = SceneWidgets::Add<Toggle>(s, "no", {-150, -80}, {120, 50});
+    form->good = SceneWidgets::Add<Toggle>(s, "good", {150, -80}, {120, 50});
+    form->bad = SceneWidgets::Add<Toggle>(s, "bad", {300, -80}, {120, 50});
     SceneWidgets::MakeButton(s, "sendButton", "Send", {0, -220}, {300, 64}, [form] { form->Send(); });
     form->sendingPanel = SceneWidgets::MakeText(page, "sendingPanel", "Sending...", {0, -300}, {600, 40})->gameObject();
     form->thanksPanel = SceneWidgets::MakeText(page, "thanksPanel", "Thank you!", {0, -300}, {600, 40})->gameObject();
@@ -182,7 +174,7 @@ void BuildTabletScreen(Tablet* tablet) {
     SceneWidgets::MakeButton(&capture->photoPanel->transform(), "removeButton", "Discard", {200, -350}, {300, 64},
                              [tablet] { tablet->RemovePhoto(); });
     capture->messageText = SceneWidgets::MakeText(c, "messageText", "", {0, 400}, {900, 40});
-    capture->slider = Field<Slider>(c, "zoomSlider", {650, 0}, {40, 500});
+    capture->slider = SceneWidgets::Add<Slider>(c, "zoomSlider", {650, 0}, {40, 500});
     capture->slider->minValue = tablet->zoomMinMax.x;
     capture->slider->maxValue = tablet->zoomMinMax.y;
     capture->slider->setValue(Tablet::kDefaultFieldOfView, false);
@@ -204,7 +196,7 @@ void BuildHandTools(PlayerInventory* inventory) {
     // One dirt bar for the sponge and the washer, shown while they point at a dirty car.
     GameObject* canvas = SceneWidgets::MakeCanvas("HandToolCanvas", 4);
     GameObject* barPanel = SceneWidgets::MakePanel(&canvas->transform(), "dirtBarPanel", {0, -300}, {420, 40});
-    Image* bar = Field<Image>(&barPanel->transform(), "dirtBar", {0, 0}, {400, 24});
+    Image* bar = SceneWidgets::Add<Image>(&barPanel->transform(), "dirtBar", {0, 0}, {400, 24});
     bar->fillMethod = Image::FillMethod::Horizontal;
     barPanel->SetActive(false);
     Skill* speed = SkillData::Shipped().GetSkill("speedWash");

@@ -7,8 +7,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/game_object.h"
+
 class Button;
-class GameObject;
 class Text;
 class Transform;
 
@@ -26,4 +27,12 @@ public:
     // A button with a label child ("Text"); onClick is added as its first listener.
     static Button* MakeButton(Transform* parent, const std::string& name, const std::string& label, glm::vec2 position,
                               glm::vec2 size, std::function<void()> onClick);
+    // A new object carrying a widget of type T at that place and size.
+    template <class T>
+    static T* Add(Transform* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
+        T* widget = GameObject::Create(name, parent)->template AddComponent<T>();
+        widget->anchoredPosition = position;
+        widget->sizeDelta = size;
+        return widget;
+    }
 };

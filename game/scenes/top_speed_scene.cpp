@@ -1,6 +1,7 @@
 // The top-speed tracks: <content>/race/top_speed.json holds one entry per track (its boxes and
 // its start). Each scene has the driving manager and its cameras, the track's manager, a small
-// display of the speed and the records, and the pause menu with the way back to the town.
+// display of the speed and the records, the driving panel, and the pause menu with the way back
+// to the town.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/town_interface.h"
+#include "game/scenes/town_drive_panel.h"
 #include "game/scenes/town_layout.h"
 #include "game/ui/pause_panel.h"
 #include "game/ui/ui_manager.h"
@@ -93,6 +95,8 @@ void BuildTrackInterface(TopSpeedPistManager& manager) {
     Transform* c = &canvas->transform();
     SceneWidgets::MakeText(c, "topSpeedTitle", L("topSpeed_title"), glm::vec2(0, 490), glm::vec2(800, 50), 30);
     manager.speedText = SceneWidgets::MakeText(c, "speedText", "", glm::vec2(700, -440), glm::vec2(360, 70), 44);
+    // The car's dashboard stands just above the track's own speed read-out, in the same corner.
+    BuildDrivePanel(c, glm::vec2(760, -300));
     GameObject* top = SceneWidgets::MakePanel(c, "topSpeedPanel", glm::vec2(-700, 440), glm::vec2(420, 50));
     SceneWidgets::MakeText(&top->transform(), "topSpeedLabel", L("topSpeed_topSpeed"), glm::vec2(-100, 0), glm::vec2(220, 50), 26);
     manager.topSpeedRecordText =

@@ -8,12 +8,12 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 
-void BuildDrivePanel(Transform* canvas) {
+void BuildDrivePanel(Transform* canvas, glm::vec2 dashboardAt) {
     GameObject* root = SceneWidgets::MakePanel(canvas, "DrivePanel", glm::vec2(0), glm::vec2(1920, 1080));
     DrivePanel* panel = root->AddComponent<DrivePanel>();
     Transform* t = &root->transform();
 
-    GameObject* dash = SceneWidgets::MakePanel(t, "Dashboard", glm::vec2(760, -420), glm::vec2(300, 150));
+    GameObject* dash = SceneWidgets::MakePanel(t, "Dashboard", dashboardAt, glm::vec2(300, 150));
     Image* back = dash->AddComponent<Image>();
     back->color = Color(0, 0, 0, 0.55f);
     back->raycastTarget = false;

@@ -2,14 +2,13 @@
 
 #include <optional>
 
-#include "game/business/area_interacter.h"
 #include "game/business/gas_station_area.h"
 #include "game/business/gas_station_panel.h"
-#include "game/cars/car_settings.h"
 #include "game/cars/car_trigger.h"
 #include "game/frame/skill_data.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/service_bay_parts.h"
 #include "game/scenes/town_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/application.h"
@@ -55,46 +54,26 @@ FuelStationData FuelStationData::Shipped() {
 // the island's end, facing the lane.
 void BuildFuelStation(const TownLayout& layout) {
     const FuelStationData data = FuelStationData::Shipped();
-    const TownLayout::Point* anchor = layout.FindPoint(data.anchor);
-    if (!anchor) {
-        Log::Warning("FuelStation: the town has no point \"" + data.anchor + "\"; the fuel pump is left out");
-        return;
-    }
+    const TownLayout::Point* anchor = ServiceBayParts::FindAnchor(layout, data.anchor, "FuelStation", "the fuel pump");
+    if (!anchor) return;
     GameObject* group = GameObject::Find("ServiceAreas");
-    GameObject* root = GameObject::Create("GasStationArea", group ? &group->transform() : nullptr);
-    root->transform().SetPositionAndRotation(anchor->position, Transform::FromEuler(glm::vec3(0, anchor->rotationY, 0)));
-    GasStationArea* area = root->AddComponent<GasStationArea>();
+    auto* area = ServiceBayParts::MakeArea<GasStationArea>("GasStationArea", *anchor, group ? &group->transform() : nullptr);
+    GameObject* root = area->gameObject();
 
-    GameObject* trigger = Child(root, "CarTrigger", {0, 1.5f, 0});
-    trigger->layer = CarSettings::kCarTriggerLayer;
-    BoxCollider* volume = trigger->AddComponent<BoxCollider>();
-    volume->isTrigger = true;
-    volume->size = {4.0f, 3.0f, 10.0f};
-    CarTrigger* carTrigger = trigger->AddComponent<CarTrigger>();
-    carTrigger->Init(CarAreaBase::AreaID::GasStation);
-    area->carTrigger = carTrigger;
+    ServiceBayParts::AddCarTrigger(*area, {0, 1.5f, 0}, {4.0f, 3.0f, 10.0f});
     Look(Child(root, "PumpLane", {0, 0.005f, 0}), Renderer::Shape::Box, {4.0f, 0.01f, 10.0f}, Color(0.3f, 0.3f, 0.32f));
     area->carParent = Child(root, "CarParent", {0, 0.45f, 0});
 
     GameObject* pump = Child(root, "FuelPump", {2.6f, 0.8f, 0});
     Look(pump, Renderer::Shape::Box, {0.7f, 1.6f, 0.9f}, Color(0.85f, 0.15f, 0.15f));
     pump->AddComponent<BoxCollider>();
-    GameObject* attendant = Child(root, "Attendant", {3.0f, 0, 2.2f}, 90);
-    Look(Child(attendant, "AttendantBody", {0, 0.9f, 0}), Renderer::Shape::Capsule, {0.5f, 1.8f, 0.5f}, Color(0.9f, 0.7f, 0.1f));
-    CapsuleCollider* body = attendant->AddComponent<CapsuleCollider>();
-    body->center = {0, 0.9f, 0};
-    body->radius = 0.3f;
-    body->height = 1.8f;
-    attendant->AddComponent<AreaInteracter>()->area = area;
+    GameObject* attendant =
+        ServiceBayParts::AddAttendant(*area, "Attendant", "AttendantBody", {3.0f, 0, 2.2f}, 90, Color(0.9f, 0.7f, 0.1f));
     // The pump's worker goes home at night, but the pump stays open: he is the one you talk to.
     area->isCloseNight = false;
     area->employee = attendant;
 
-    AudioSource* sound = GameObject::Create("workSound", &root->transform())->AddComponent<AudioSource>();
-    sound->clip = data.workSound;
-    sound->loop = true;
-    sound->playOnAwake = false;
-    area->workSound = sound;
+    area->workSound = SceneParts::Sound(root, "workSound", data.workSound, true);
     area->fuelLowPrice = data.fuelLowPrice;
     area->fuelHighPrice = data.fuelHighPrice;
     area->addValue = data.addValue;
@@ -106,13 +85,9 @@ void BuildFuelStation(const TownLayout& layout) {
 }
 
 void BuildFuelPanel(Transform* canvas) {
-    GameObject* root = GameObject::Create("GasStationPanel", canvas);
-    Image* back = root->AddComponent<Image>();
-    back->color = Color(0.08f, 0.08f, 0.1f, 0.9f);
-    back->sizeDelta = glm::vec2(900, 640);
-    GasStationPanel* panel = root->AddComponent<GasStationPanel>();
-    const Ref<GasStationPanel> handle(panel);
-    Transform* t = &root->transform();
+    const auto frame = ServiceBayParts::MakeFrame<GasStationPanel>(canvas, "GasStationPanel", glm::vec2(900, 640));
+    GasStationPanel* panel = frame.panel;
+    Transform* t = frame.t;
 
     SceneWidgets::MakeText(t, "fuelTitle", L("fuel_title"), glm::vec2(0, 270), glm::vec2(800, 60), 36);
     // The gauge: a dial and its needle, turned from empty (0) to full (-270 degrees).
@@ -142,8 +117,6 @@ void BuildFuelPanel(Transform* canvas) {
     GameObject* hint = SceneWidgets::MakeText(t, "infoPrice", L("fuel_priceSkillHint"), glm::vec2(0, -220), glm::vec2(860, 40), 20)
                            ->gameObject();
     panel->infoPrice = hint;
-    SceneWidgets::MakeButton(t, "Close", L("fuel_close"), glm::vec2(320, -280), glm::vec2(200, 56), [handle] {
-        if (GasStationPanel* p = handle.get()) p->Close();
-    });
-    root->SetActive(false);
+    frame.AddClose(L("fuel_close"), glm::vec2(320, -280), glm::vec2(200, 56));
+    frame.root->SetActive(false);
 }

@@ -74,14 +74,6 @@ T* ComponentBelow(Transform* root, const std::string& name) {
     return go ? go->GetComponent<T>() : nullptr;
 }
 
-template <class T>
-T* AddWidget(Transform* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    T* widget = GameObject::Create(name, parent)->template AddComponent<T>();
-    widget->anchoredPosition = position;
-    widget->sizeDelta = size;
-    return widget;
-}
-
 // A button that calls the interface manager once it is there (the buttons outlive no scene, but
 // the manager may be missing in a half-built one).
 std::function<void()> CallManager(void (UI_Manager::*fn)()) {
@@ -109,7 +101,7 @@ struct HudParts {
 // from its third child.
 HudParts BuildHud(Transform* panel) {
     HudParts hud;
-    Image* cross = AddWidget<Image>(panel, "crossHair", glm::vec2(0), glm::vec2(8, 8));
+    Image* cross = SceneWidgets::Add<Image>(panel, "crossHair", glm::vec2(0), glm::vec2(8, 8));
     cross->raycastTarget = false;
     hud.crossHair = cross->gameObject();
 
@@ -120,10 +112,10 @@ HudParts BuildHud(Transform* panel) {
                                               glm::vec2(60, 60));
     displayer->keyboardKeyPanel = cap;
     displayer->keyText = SceneWidgets::MakeText(&cap->transform(), "keyText", "", glm::vec2(0), glm::vec2(60, 60));
-    Image* pad = AddWidget<Image>(&prompt->transform(), "gamePadPanel", glm::vec2(-120, 0), glm::vec2(60, 60));
+    Image* pad = SceneWidgets::Add<Image>(&prompt->transform(), "gamePadPanel", glm::vec2(-120, 0), glm::vec2(60, 60));
     pad->raycastTarget = false;
     displayer->gamePadPanel = pad;
-    Image* icon = AddWidget<Image>(&pad->transform(), "gamePadIcon", glm::vec2(0), glm::vec2(56, 56));
+    Image* icon = SceneWidgets::Add<Image>(&pad->transform(), "gamePadIcon", glm::vec2(0), glm::vec2(56, 56));
     icon->raycastTarget = false;
     displayer->gamePadIcon = icon;
     pad->gameObject()->SetActive(false);
@@ -156,18 +148,18 @@ public:
     }
     Toggle* AddToggle(const std::string& name, const std::string& labelKey) {
         Label(labelKey);
-        return AddWidget<Toggle>(current_, name, glm::vec2(200, NextY()), glm::vec2(60, 60));
+        return SceneWidgets::Add<Toggle>(current_, name, glm::vec2(200, NextY()), glm::vec2(60, 60));
     }
     Slider* AddSlider(const std::string& name, const std::string& labelKey, float low, float high) {
         Label(labelKey);
-        Slider* s = AddWidget<Slider>(current_, name, glm::vec2(300, NextY()), glm::vec2(400, 40));
+        Slider* s = SceneWidgets::Add<Slider>(current_, name, glm::vec2(300, NextY()), glm::vec2(400, 40));
         s->minValue = low;
         s->maxValue = high;
         return s;
     }
     Dropdown* AddDropdown(const std::string& name, const std::string& labelKey, std::vector<std::string> options) {
         Label(labelKey);
-        Dropdown* d = AddWidget<Dropdown>(current_, name, glm::vec2(300, NextY()), glm::vec2(400, 56));
+        Dropdown* d = SceneWidgets::Add<Dropdown>(current_, name, glm::vec2(300, NextY()), glm::vec2(400, 56));
         d->AddOptions(std::move(options));
         return d;
     }
@@ -310,7 +302,7 @@ DevPanel* BuildDevPanel(Transform* canvas) {
     SceneWidgets::MakeText(t, "devTitle", L("dev_title"), glm::vec2(0, 300), glm::vec2(700, 60), 36);
     auto row = [&](const std::string& field, const std::string& labelKey, const std::string& button, float y) {
         SceneWidgets::MakeText(t, field + "Label", L(labelKey), glm::vec2(-250, y), glm::vec2(240, 56), 24);
-        InputField* input = AddWidget<InputField>(t, field, glm::vec2(20, y), glm::vec2(280, 56));
+        InputField* input = SceneWidgets::Add<InputField>(t, field, glm::vec2(20, y), glm::vec2(280, 56));
         Button* add = SceneWidgets::MakeButton(t, button, L("dev_add"), glm::vec2(280, y), glm::vec2(180, 56), nullptr);
         return std::make_pair(input, add);
     };
@@ -318,7 +310,7 @@ DevPanel* BuildDevPanel(Transform* canvas) {
     std::tie(dev->skillField, dev->addSkillBttn) = row("skillField", "dev_skill", "AddSkill", 100);
     std::tie(dev->cashField, dev->addCashBttn) = row("cashField", "dev_cash", "AddCash", 20);
     SceneWidgets::MakeText(t, "timeLockLabel", L("dev_timeLock"), glm::vec2(-250, -60), glm::vec2(240, 56), 24);
-    dev->timeLockToggle = AddWidget<Toggle>(t, "timeLockToggle", glm::vec2(20, -60), glm::vec2(60, 60));
+    dev->timeLockToggle = SceneWidgets::Add<Toggle>(t, "timeLockToggle", glm::vec2(20, -60), glm::vec2(60, 60));
     dev->nextDayBttn = SceneWidgets::MakeButton(t, "NextDay", L("dev_nextDay"), glm::vec2(0, -160), glm::vec2(360, 60),
                                                 nullptr);
     dev->closeBttn =

@@ -2,26 +2,22 @@
 
 #include <string>
 
-#include "game/business/area_interacter.h"
 #include "game/business/color_slot.h"
 #include "game/business/paint_area.h"
 #include "game/business/paint_panel.h"
 #include "game/business/wash_area.h"
 #include "game/business/wash_panel.h"
-#include "game/cars/car_settings.h"
-#include "game/cars/car_trigger.h"
 #include "game/frame/skill_data.h"
 #include "game/frame/tq_helper.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/service_bay_parts.h"
 #include "game/scenes/town_layout.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/camera/camera.h"
 #include "platform/core/game_object.h"
 #include "platform/core/localization.h"
 #include "platform/core/log.h"
-#include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/color_picker.h"
@@ -44,62 +40,27 @@ Skill* SkillNamed(const std::string& id, const char* what) {
     return skill;
 }
 
-// What a booth and a wash share: the root at the anchor, the bay's car trigger on the cars'
-// trigger layer (the interaction ray passes it), the place of the car, the master beside the
-// entrance and the camera that shows the car.
+// What a booth and a wash share: the root at the anchor, the bay's car trigger, the place of the
+// car, the master beside the entrance and the camera that shows the car.
 template <class Area>
 Area* BuildBay(const TownLayout::Point& anchor, const std::string& name, const std::string& masterName, Color floor,
                Color masterColour) {
-    GameObject* root = GameObject::Create(name);
-    root->transform().SetPositionAndRotation(anchor.position, Transform::FromEuler(glm::vec3(0, anchor.rotationY, 0)));
-    Area* area = root->AddComponent<Area>();
-    GameObject* trigger = Child(root, "CarTrigger", {0, 1.5f, 0});
-    trigger->layer = CarSettings::kCarTriggerLayer;
-    BoxCollider* volume = trigger->AddComponent<BoxCollider>();
-    volume->isTrigger = true;
-    volume->size = {3.4f, 3.0f, 6.0f};
-    CarTrigger* carTrigger = trigger->AddComponent<CarTrigger>();
-    carTrigger->Init(area->areaID);
-    area->carTrigger = carTrigger;
+    Area* area = ServiceBayParts::MakeArea<Area>(name, anchor);
+    GameObject* root = area->gameObject();
+    ServiceBayParts::AddCarTrigger(*area, {0, 1.5f, 0}, {3.4f, 3.0f, 6.0f});
     Look(Child(root, "BayFloor", {0, 0.005f, 0}), Renderer::Shape::Box, {3.4f, 0.01f, 6.0f}, floor);
     area->carParent = Child(root, "CarParent", {0, 0.5f, 0});  // where a car rests on its wheels
-
-    GameObject* master = Child(root, masterName, {-2.4f, 0, 3.8f});
-    Look(Child(master, masterName + "Body", {0, 0.9f, 0}), Renderer::Shape::Capsule, {0.5f, 1.8f, 0.5f}, masterColour);
-    CapsuleCollider* body = master->AddComponent<CapsuleCollider>();
-    body->center = {0, 0.9f, 0};
-    body->radius = 0.3f;
-    body->height = 1.8f;
-    master->AddComponent<AreaInteracter>()->area = area;
-    area->employee = master;
-
-    GameObject* cam = Child(root, "ShowCarCam", {4.5f, 3.0f, -5.0f}, 220);
-    cam->AddComponent<Camera>()->depth = 5;
-    cam->SetActive(false);
-    area->showCarCam = cam;
+    area->employee =
+        ServiceBayParts::AddAttendant(*area, masterName, masterName + "Body", {-2.4f, 0, 3.8f}, 0, masterColour);
+    ServiceBayParts::AddShowCarCam(*area, {4.5f, 3.0f, -5.0f});
     return area;
 }
 
 std::string L(const std::string& key) { return Localization::Get(key); }
 
-template <class T>
-T* AddWidget(Transform* parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
-    T* w = GameObject::Create(name, parent)->template AddComponent<T>();
-    w->anchoredPosition = at;
-    w->sizeDelta = size;
-    return w;
-}
-
-Image* Backdrop(GameObject* root, glm::vec2 size) {
-    Image* back = root->AddComponent<Image>();
-    back->color = Color(0.08f, 0.08f, 0.1f, 0.9f);
-    back->sizeDelta = size;
-    return back;
-}
-
 // A colour button: a swatch under the button, so a click on the swatch reaches it.
 ColorSlot* MakeColorSlot(Transform* parent, const std::string& name, glm::vec2 at, glm::vec2 size, PaintPanel* panel) {
-    Button* button = AddWidget<Button>(parent, name, at, size);
+    Button* button = SceneWidgets::Add<Button>(parent, name, at, size);
     Image* swatch = button->gameObject()->AddComponent<Image>();
     ColorSlot* slot = button->gameObject()->AddComponent<ColorSlot>();
     slot->colorBody = swatch;
@@ -114,11 +75,8 @@ ColorSlot* MakeColorSlot(Transform* parent, const std::string& name, glm::vec2 a
 }  // namespace
 
 PaintArea* BuildPaintBay(const TownLayout& layout, const ServiceAreasData& data) {
-    const TownLayout::Point* anchor = layout.FindPoint(data.paintBay);
-    if (!anchor) {
-        Log::Warning("ServiceAreas: the town has no point \"" + data.paintBay + "\"; the paint booth is left out");
-        return nullptr;
-    }
+    const TownLayout::Point* anchor = ServiceBayParts::FindAnchor(layout, data.paintBay, "ServiceAreas", "the paint booth");
+    if (!anchor) return nullptr;
     PaintArea* area = BuildBay<PaintArea>(*anchor, "PaintArea", "PaintMaster", Color(0.45f, 0.45f, 0.5f),
                                           Color(0.75f, 0.2f, 0.2f));
     // The booth's frame and the spray gun's cloud, shown for a moment per job.
@@ -151,11 +109,8 @@ PaintArea* BuildPaintBay(const TownLayout& layout, const ServiceAreasData& data)
 }
 
 WashArea* BuildWashBay(const TownLayout& layout, const ServiceAreasData& data) {
-    const TownLayout::Point* anchor = layout.FindPoint(data.washBay);
-    if (!anchor) {
-        Log::Warning("ServiceAreas: the town has no point \"" + data.washBay + "\"; the car wash is left out");
-        return nullptr;
-    }
+    const TownLayout::Point* anchor = ServiceBayParts::FindAnchor(layout, data.washBay, "ServiceAreas", "the car wash");
+    if (!anchor) return nullptr;
     WashArea* area = BuildBay<WashArea>(*anchor, "WashArea", "WashMaster", Color(0.3f, 0.4f, 0.5f),
                                         Color(0.1f, 0.5f, 0.7f));
     GameObject* root = area->gameObject();
@@ -187,16 +142,15 @@ WashArea* BuildWashBay(const TownLayout& layout, const ServiceAreasData& data) {
 }
 
 void BuildPaintPanel(Transform* canvas) {
-    GameObject* root = GameObject::Create("PaintPanel", canvas);
-    Backdrop(root, {1400, 860});
-    PaintPanel* panel = root->AddComponent<PaintPanel>();
-    const Ref<PaintPanel> handle(panel);
+    const auto frame = ServiceBayParts::MakeFrame<PaintPanel>(canvas, "PaintPanel", {1400, 860});
+    PaintPanel* panel = frame.panel;
+    const Ref<PaintPanel> handle = frame.handle;
     auto on = [handle](void (PaintPanel::*fn)()) {
         return [handle, fn] {
             if (PaintPanel* p = handle.get()) (p->*fn)();
         };
     };
-    Transform* t = &root->transform();
+    Transform* t = frame.t;
     SceneWidgets::MakeText(t, "paintTitle", L("paint_title"), {0, 380}, {1000, 60}, 36);
     const char* tabKeys[] = {"paint_tabColor", "paint_tabParts", "paint_tabPolish"};
     const char* tabButtons[] = {"colorTabBttn", "partsTabBttn", "polishTabBttn"};
@@ -221,7 +175,7 @@ void BuildPaintPanel(Transform* canvas) {
         const float x = -600.0f + 120.0f * static_cast<float>(i % 4), y = 90.0f - 80.0f * static_cast<float>(i / 4);
         panel->colorSlots.push_back(MakeColorSlot(c, "ColorSlot" + std::to_string(i), {x, y}, {100, 64}, panel));
     }
-    ColorPicker* picker = AddWidget<ColorPicker>(c, "colorPicker", {240, 60}, {440, 400});
+    ColorPicker* picker = SceneWidgets::Add<ColorPicker>(c, "colorPicker", {240, 60}, {440, 400});
     panel->colorPicker = picker;
     panel->paintAllCarPriceText = SceneWidgets::MakeText(c, "paintAllCarPriceText", "", {-420, -250}, {500, 50}, 30);
     panel->paintCarRestoreBttn = SceneWidgets::MakeButton(c, "paintCarRestoreBttn", L("paint_restoreBttn"), {120, -230},
@@ -255,7 +209,7 @@ void BuildPaintPanel(Transform* canvas) {
     SceneWidgets::MakeText(q, "smoothesLabel", L("paint_smoothness"), {-300, 160}, {300, 40}, 24);
     SceneWidgets::MakeText(q, "metallicLabel", L("paint_metallic"), {-300, 60}, {300, 40}, 24);
     for (const char* name : {"smoothesSlider", "metallicSlider"}) {
-        Slider* s = AddWidget<Slider>(q, name, {150, std::string(name) == "smoothesSlider" ? 160.0f : 60.0f}, {500, 40});
+        Slider* s = SceneWidgets::Add<Slider>(q, name, {150, std::string(name) == "smoothesSlider" ? 160.0f : 60.0f}, {500, 40});
         s->onValueChanged.AddListener([handle](float) {
             if (PaintPanel* p = handle.get()) p->UpdateMetallicSliders();
         });
@@ -269,27 +223,26 @@ void BuildPaintPanel(Transform* canvas) {
 
     panel->informationSlots = {
         SceneWidgets::MakeText(t, "priceSkillHint", L("paint_priceSkillHint"), {-250, -390}, {800, 40}, 20)->gameObject()};
-    SceneWidgets::MakeButton(t, "Close", L("paint_close"), {480, -390}, {280, 60}, on(&PaintPanel::Close));
-    root->SetActive(false);
+    frame.AddClose(L("paint_close"), {480, -390}, {280, 60});
+    frame.root->SetActive(false);
 }
 
 void BuildWashPanel(Transform* canvas) {
-    GameObject* root = GameObject::Create("WashPanel", canvas);
-    Backdrop(root, {900, 600});
-    WashPanel* panel = root->AddComponent<WashPanel>();
-    const Ref<WashPanel> handle(panel);
-    Transform* t = &root->transform();
+    const auto frame = ServiceBayParts::MakeFrame<WashPanel>(canvas, "WashPanel", {900, 600});
+    WashPanel* panel = frame.panel;
+    const Ref<WashPanel> handle = frame.handle;
+    Transform* t = frame.t;
     SceneWidgets::MakeText(t, "washTitle", L("wash_title"), {0, 240}, {800, 60}, 36);
     panel->carisDirty = SceneWidgets::MakeText(t, "carisDirty", L("wash_carIsDirty"), {0, 160}, {800, 50}, 26)->gameObject();
     panel->carClearing = SceneWidgets::MakeText(t, "carClearing", L("wash_carClearing"), {0, 160}, {800, 50}, 26)->gameObject();
     panel->carClearing->SetActive(false);
     panel->washPriceText = SceneWidgets::MakeText(t, "washPriceText", "", {0, 70}, {600, 50}, 30);
     // The progress bar: a frame with a fill that grows upwards.
-    GameObject* frame = SceneWidgets::MakePanel(t, "barFrame", {330, 0}, {60, 300});
-    Image* frameLook = frame->AddComponent<Image>();
+    GameObject* barFrame = SceneWidgets::MakePanel(t, "barFrame", {330, 0}, {60, 300});
+    Image* frameLook = barFrame->AddComponent<Image>();
     frameLook->color = Color(0.2f, 0.22f, 0.26f, 1);
     frameLook->raycastTarget = false;
-    Image* fill = AddWidget<Image>(&frame->transform(), "bar", {0, 0}, {60, 300});
+    Image* fill = SceneWidgets::Add<Image>(&barFrame->transform(), "bar", {0, 0}, {60, 300});
     fill->color = Color(0.25f, 0.65f, 0.95f, 1);
     fill->raycastTarget = false;
     fill->transform().setLocalScale({1, 0, 1});
@@ -305,8 +258,6 @@ void BuildWashPanel(Transform* canvas) {
         SceneWidgets::MakeText(t, "speedSkillHint", L("wash_speedSkillHint"), {-100, -140}, {660, 40}, 20)->gameObject(),
         SceneWidgets::MakeText(t, "priceSkillHint", L("wash_priceSkillHint"), {-100, -185}, {660, 40}, 20)->gameObject(),
     };
-    SceneWidgets::MakeButton(t, "Close", L("wash_close"), {300, -250}, {240, 60}, [handle] {
-        if (WashPanel* p = handle.get()) p->Close();
-    });
-    root->SetActive(false);
+    frame.AddClose(L("wash_close"), {300, -250}, {240, 60});
+    frame.root->SetActive(false);
 }

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "game/business/area_interacter.h"
 #include "game/business/area_manager.h"
 #include "game/business/paint_area.h"
 #include "game/business/wash_area.h"
@@ -11,18 +10,17 @@
 #include "game/business/repair_main_area.h"
 #include "game/business/repair_panel.h"
 #include "game/business/service_area_seams.h"
-#include "game/cars/car_settings.h"
 #include "game/cars/car_trigger.h"
 #include "game/cars/cars_data.h"
 #include "game/frame/skill_data.h"
 #include "game/scenes/car_damage_diagram.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/service_bay_parts.h"
 #include "game/trading/car_damage_panel.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_paint_wash.h"
 #include "platform/audio/audio_source.h"
-#include "platform/camera/camera.h"
 #include "platform/core/application.h"
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
@@ -46,20 +44,10 @@ using SceneParts::Sound;
 // beside the entrance. The lift carries the car 3 m up; the trigger is tall enough that a car on
 // the raised lift still stands in it.
 RepairArea* BuildRepairBay(const TownLayout::Point& anchor, const ServiceAreasData& data, int number) {
-    GameObject* root = GameObject::Create("RepairArea" + std::to_string(number));
-    root->transform().SetPositionAndRotation(anchor.position, Transform::FromEuler(glm::vec3(0, anchor.rotationY, 0)));
-    RepairArea* area = root->AddComponent<RepairArea>();
+    RepairArea* area = ServiceBayParts::MakeArea<RepairArea>("RepairArea" + std::to_string(number), anchor);
+    GameObject* root = area->gameObject();
 
-    // On the layer of the cars' own triggers, which the player's interaction ray leaves out: the
-    // bay's volume must not hide the car standing in it.
-    GameObject* trigger = Child(root, "CarTrigger", {0, 2.5f, 0});
-    trigger->layer = CarSettings::kCarTriggerLayer;
-    BoxCollider* volume = trigger->AddComponent<BoxCollider>();
-    volume->isTrigger = true;
-    volume->size = {3.4f, 5.0f, 6.0f};
-    CarTrigger* carTrigger = trigger->AddComponent<CarTrigger>();
-    carTrigger->Init(CarAreaBase::AreaID::Repair);
-    area->carTrigger = carTrigger;
+    ServiceBayParts::AddCarTrigger(*area, {0, 2.5f, 0}, {3.4f, 5.0f, 6.0f});
 
     Look(Child(root, "BayFloor", {0, 0.005f, 0}), Renderer::Shape::Box, {3.4f, 0.01f, 6.0f}, Color(0.35f, 0.35f, 0.4f));
     GameObject* liftBase = Child(root, "LiftBase", {0, 0.45f, 0});
@@ -75,13 +63,7 @@ RepairArea* BuildRepairBay(const TownLayout::Point& anchor, const ServiceAreasDa
          Color(0.15f, 0.3f, 0.65f));
     area->employee = mechanic;
 
-    GameObject* master = Child(root, "Master", {-2.4f, 0, 3.8f});
-    Look(Child(master, "MasterBody", {0, 0.9f, 0}), Renderer::Shape::Capsule, {0.5f, 1.8f, 0.5f}, Color(0.6f, 0.3f, 0.1f));
-    CapsuleCollider* body = master->AddComponent<CapsuleCollider>();
-    body->center = {0, 0.9f, 0};
-    body->radius = 0.3f;
-    body->height = 1.8f;
-    master->AddComponent<AreaInteracter>()->area = area;
+    ServiceBayParts::AddAttendant(*area, "Master", "MasterBody", {-2.4f, 0, 3.8f}, 0, Color(0.6f, 0.3f, 0.1f));
 
     GameObject* sparks = Child(root, "SparkEffect", {1.0f, 3.6f, 0});
     Look(sparks, Renderer::Shape::Sphere, glm::vec3(0.25f), Color(1.0f, 0.6f, 0.1f));
@@ -90,10 +72,7 @@ RepairArea* BuildRepairBay(const TownLayout::Point& anchor, const ServiceAreasDa
     area->startSound = Sound(root, "startSound", data.repair.startSound, false);
     area->workSound = Sound(root, "workSound", data.repair.workSound, true);
 
-    GameObject* cam = Child(root, "ShowCarCam", {4.5f, 3.0f, -5.0f}, 220);
-    cam->AddComponent<Camera>()->depth = 5;
-    cam->SetActive(false);
-    area->showCarCam = cam;
+    ServiceBayParts::AddShowCarCam(*area, {4.5f, 3.0f, -5.0f});
 
     const ServiceAreasData::Repair& r = data.repair;
     area->priceLowByOneDamage = r.priceLowByOneDamage;
@@ -156,11 +135,8 @@ void BuildServiceAreas(const TownLayout& layout) {
 
     int number = 1;
     for (const std::string& name : data.repairBays) {
-        const TownLayout::Point* anchor = layout.FindPoint(name);
-        if (!anchor) {
-            Log::Warning("ServiceAreas: the town has no point \"" + name + "\"; that repair bay is left out");
-            continue;
-        }
+        const TownLayout::Point* anchor = ServiceBayParts::FindAnchor(layout, name, "ServiceAreas", "that repair bay");
+        if (!anchor) continue;
         RepairArea* bay = BuildRepairBay(*anchor, data, number++);
         bay->transform().SetParent(&group->transform(), true);
         main->repairAreas.push_back(bay);
@@ -186,13 +162,10 @@ void BuildServiceAreas(const TownLayout& layout) {
 void BuildServicePanels(Transform* canvas) {
     BuildPaintPanel(canvas);
     BuildWashPanel(canvas);
-    GameObject* root = GameObject::Create("RepairPanel", canvas);
-    Image* back = root->AddComponent<Image>();
-    back->color = Color(0.08f, 0.08f, 0.1f, 0.9f);
-    back->sizeDelta = glm::vec2(1400, 860);
-    RepairPanel* panel = root->AddComponent<RepairPanel>();
-    const Ref<RepairPanel> handle(panel);
-    Transform* t = &root->transform();
+    const auto frame = ServiceBayParts::MakeFrame<RepairPanel>(canvas, "RepairPanel", glm::vec2(1400, 860));
+    RepairPanel* panel = frame.panel;
+    const Ref<RepairPanel> handle = frame.handle;
+    Transform* t = frame.t;
     auto L = [](const std::string& key) { return Localization::Get(key); };
 
     SceneWidgets::MakeText(t, "repairTitle", L("repair_title"), glm::vec2(0, 380), glm::vec2(1000, 60), 36);
@@ -233,8 +206,6 @@ void BuildServicePanels(Transform* canvas) {
         SceneWidgets::MakeText(t, "priceSkillHint", L("repair_priceSkillHint"), glm::vec2(300, -370), glm::vec2(600, 40), 20)
             ->gameObject(),
     };
-    SceneWidgets::MakeButton(t, "Close", L("repair_close"), glm::vec2(480, -400), glm::vec2(280, 60), [handle] {
-        if (RepairPanel* p = handle.get()) p->Close();
-    });
-    root->SetActive(false);
+    frame.AddClose(L("repair_close"), glm::vec2(480, -400), glm::vec2(280, 60));
+    frame.root->SetActive(false);
 }

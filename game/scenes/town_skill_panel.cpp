@@ -22,16 +22,8 @@ constexpr int kSlotsPerRow = 7;
 const glm::vec2 kSlotSize(200, 110);
 const glm::vec2 kSlotStep(230, 150);
 
-template <class T>
-T* AddWidget(Transform* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    T* widget = GameObject::Create(name, parent)->template AddComponent<T>();
-    widget->anchoredPosition = position;
-    widget->sizeDelta = size;
-    return widget;
-}
-
 Image* Picture(Transform* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    Image* image = AddWidget<Image>(parent, name, position, size);
+    Image* image = SceneWidgets::Add<Image>(parent, name, position, size);
     image->raycastTarget = false;
     return image;
 }
@@ -39,7 +31,7 @@ Image* Picture(Transform* parent, const std::string& name, glm::vec2 position, g
 // One slot: the button is the slot itself ("slot_" + the skill's id), drawn as its body, icon,
 // lock and name.
 SkillSlot* BuildSlot(Transform* parent, Skill& skill, glm::vec2 position) {
-    Button* button = AddWidget<Button>(parent, "slot_" + skill.skillID, position, kSlotSize);
+    Button* button = SceneWidgets::Add<Button>(parent, "slot_" + skill.skillID, position, kSlotSize);
     Transform* t = &button->transform();
     SkillSlot* slot = button->gameObject()->AddComponent<SkillSlot>();
     slot->skill = &skill;
@@ -61,7 +53,7 @@ SkillPanel* BuildSkillPanel(Transform* canvas, const SkillData& skills, AudioSou
                            36);
     panel->skillPointText = SceneWidgets::MakeText(t, "skillPointText", "", glm::vec2(-600, 400), glm::vec2(500, 50));
     panel->expCaptionText = SceneWidgets::MakeText(t, "expCaptionText", "", glm::vec2(-100, 400), glm::vec2(120, 50));
-    Slider* bar = AddWidget<Slider>(t, "expBar", glm::vec2(200, 400), glm::vec2(400, 30));
+    Slider* bar = SceneWidgets::Add<Slider>(t, "expBar", glm::vec2(200, 400), glm::vec2(400, 30));
     bar->interactable = false;
     panel->expBar = bar;
     panel->expText = SceneWidgets::MakeText(t, "expText", "", glm::vec2(450, 400), glm::vec2(100, 50));

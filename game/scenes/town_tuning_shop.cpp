@@ -3,14 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "game/business/area_interacter.h"
 #include "game/business/area_manager.h"
 #include "game/business/tuning_area.h"
 #include "game/business/tuning_light_picker.h"
 #include "game/business/tuning_panel.h"
 #include "game/business/tuning_slot.h"
 #include "game/cars/car_number_plate.h"
-#include "game/cars/car_settings.h"
 #include "game/cars/car_trigger.h"
 #include "game/cars/car_tuning.h"
 #include "game/cars/cars_data.h"
@@ -18,6 +16,7 @@
 #include "game/frame/skill_data.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/service_bay_parts.h"
 #include "game/scenes/town_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
@@ -27,7 +26,6 @@
 #include "platform/core/json.h"
 #include "platform/core/localization.h"
 #include "platform/core/log.h"
-#include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -79,40 +77,18 @@ TuningShopData TuningShopData::Shipped() {
 
 void BuildTuningShop(const TownLayout& layout) {
     const TuningShopData data = TuningShopData::Shipped();
-    const TownLayout::Point* anchor = layout.FindPoint(data.anchor);
-    if (!anchor) {
-        Log::Warning("TuningShop: the town has no point \"" + data.anchor + "\"; the tuning bay is left out");
-        return;
-    }
+    const TownLayout::Point* anchor = ServiceBayParts::FindAnchor(layout, data.anchor, "TuningShop", "the tuning bay");
+    if (!anchor) return;
     GameObject* group = GameObject::Find("ServiceAreas");
-    GameObject* root = GameObject::Create("TuningArea", group ? &group->transform() : nullptr);
-    root->transform().SetPositionAndRotation(anchor->position, Transform::FromEuler(glm::vec3(0, anchor->rotationY, 0)));
-    TuningArea* area = root->AddComponent<TuningArea>();
+    auto* area = ServiceBayParts::MakeArea<TuningArea>("TuningArea", *anchor, group ? &group->transform() : nullptr);
+    GameObject* root = area->gameObject();
 
-    // On the cars' trigger layer, which the interaction ray leaves out (as the repair bays).
-    GameObject* trigger = Child(root, "CarTrigger", {0, 1.5f, 0});
-    trigger->layer = CarSettings::kCarTriggerLayer;
-    BoxCollider* volume = trigger->AddComponent<BoxCollider>();
-    volume->isTrigger = true;
-    volume->size = {3.4f, 3.0f, 6.0f};
-    CarTrigger* carTrigger = trigger->AddComponent<CarTrigger>();
-    carTrigger->Init(CarAreaBase::AreaID::Tuning);
-    area->carTrigger = carTrigger;
+    ServiceBayParts::AddCarTrigger(*area, {0, 1.5f, 0}, {3.4f, 3.0f, 6.0f});
     Look(Child(root, "BayFloor", {0, 0.005f, 0}), Renderer::Shape::Box, {3.4f, 0.01f, 6.0f}, Color(0.2f, 0.22f, 0.3f));
     area->carParent = Child(root, "CarParent", {0, 0.45f, 0});
 
-    GameObject* master = Child(root, "TuningMaster", {-2.4f, 0, 3.8f});
-    Look(Child(master, "MasterBody", {0, 0.9f, 0}), Renderer::Shape::Capsule, {0.5f, 1.8f, 0.5f}, Color(0.1f, 0.1f, 0.12f));
-    CapsuleCollider* body = master->AddComponent<CapsuleCollider>();
-    body->center = {0, 0.9f, 0};
-    body->radius = 0.3f;
-    body->height = 1.8f;
-    master->AddComponent<AreaInteracter>()->area = area;
-
-    GameObject* cam = Child(root, "ShowCarCam", {4.5f, 2.5f, -5.0f}, 220);
-    cam->AddComponent<Camera>()->depth = 5;
-    cam->SetActive(false);
-    area->showCarCam = cam;
+    ServiceBayParts::AddAttendant(*area, "TuningMaster", "MasterBody", {-2.4f, 0, 3.8f}, 0, Color(0.1f, 0.1f, 0.12f));
+    ServiceBayParts::AddShowCarCam(*area, {4.5f, 2.5f, -5.0f});
     GameObject* plateCam = Child(root, "PlateCam", {0, 1.0f, -5.0f}, 0);
     plateCam->AddComponent<Camera>()->depth = 5;
     plateCam->SetActive(false);
@@ -126,10 +102,7 @@ void BuildTuningShop(const TownLayout& layout) {
     stand->SetActive(false);
     area->plate = stand;
 
-    AudioSource* sound = GameObject::Create("kitSound", &root->transform())->AddComponent<AudioSource>();
-    sound->clip = data.kitSound;
-    sound->playOnAwake = false;
-    area->kitSound = sound;
+    area->kitSound = SceneParts::Sound(root, "kitSound", data.kitSound, false);
 
     area->kitPrices = data.kitPrices;
     area->kitPricesDiscount = data.kitPricesDiscount;
@@ -154,13 +127,10 @@ void BuildTuningShop(const TownLayout& layout) {
 }
 
 void BuildTuningPanel(Transform* canvas) {
-    GameObject* root = GameObject::Create("TuningPanel", canvas);
-    Image* back = root->AddComponent<Image>();
-    back->color = Color(0.08f, 0.08f, 0.1f, 0.9f);
-    back->sizeDelta = glm::vec2(1400, 860);
-    TuningPanel* panel = root->AddComponent<TuningPanel>();
-    const Ref<TuningPanel> handle(panel);
-    Transform* t = &root->transform();
+    const auto frame = ServiceBayParts::MakeFrame<TuningPanel>(canvas, "TuningPanel", glm::vec2(1400, 860));
+    TuningPanel* panel = frame.panel;
+    const Ref<TuningPanel> handle = frame.handle;
+    Transform* t = frame.t;
 
     SceneWidgets::MakeText(t, "tuningTitle", L("tuning_title"), glm::vec2(0, 385), glm::vec2(1000, 60), 36);
     const char* tabs[] = {"kitsTab", "suspensionTab", "lightTab", "plateTab", "wheelTab"};
@@ -301,7 +271,6 @@ void BuildTuningPanel(Transform* canvas) {
     panel->wheelBuyBttn = SceneWidgets::MakeButton(wheels, "wheelBuyBttn", L("tuning_buy"), glm::vec2(160, -180), glm::vec2(260, 60),
                                                    Call(handle, [](TuningPanel& p) { p.BuyWheelModel(); }));
 
-    SceneWidgets::MakeButton(t, "Close", L("tuning_close"), glm::vec2(540, -385), glm::vec2(240, 56),
-                             Call(handle, [](TuningPanel& p) { p.Close(); }));
-    root->SetActive(false);
+    frame.AddClose(L("tuning_close"), glm::vec2(540, -385), glm::vec2(240, 56));
+    frame.root->SetActive(false);
 }

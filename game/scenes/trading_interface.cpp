@@ -47,14 +47,6 @@ const glm::vec2 kButton(300, 64);
 
 std::string L(const std::string& key) { return Localization::Get(key); }
 
-template <class T>
-T* Add(Transform* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    T* widget = GameObject::Create(name, parent)->template AddComponent<T>();
-    widget->anchoredPosition = position;
-    widget->sizeDelta = size;
-    return widget;
-}
-
 Transform* Panel(Transform* parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
     return &SceneWidgets::MakePanel(parent, name, position, size)->transform();
 }
@@ -80,7 +72,7 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
     CarInformationPanel* info = t->gameObject()->AddComponent<CarInformationPanel>();
     info->mainPanel = t->gameObject();
     // A dark backing keeps the white texts readable over a bright sky.
-    Image* backing = Add<Image>(t, "backing", glm::vec2(0), glm::vec2(640, 700));
+    Image* backing = SceneWidgets::Add<Image>(t, "backing", glm::vec2(0), glm::vec2(640, 700));
     backing->color = Color(0, 0, 0, 0.55f);
     backing->raycastTarget = false;
     float y = 320;
@@ -91,7 +83,7 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
         return value;
     };
     auto bar = [&](const std::string& name) {
-        Image* b = Add<Image>(t, name, glm::vec2(150, y + 44 - 20), glm::vec2(300, 6));
+        Image* b = SceneWidgets::Add<Image>(t, name, glm::vec2(150, y + 44 - 20), glm::vec2(300, 6));
         b->fillMethod = Image::FillMethod::Horizontal;
         b->raycastTarget = false;
         return b;
@@ -110,8 +102,8 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
     info->fuelText = row("fuelText", "carInfo_fuel");
     info->fuelFillAmount = bar("fuelFillAmount");
     SceneWidgets::MakeText(t, "colorLabel", L("carInfo_colors"), glm::vec2(-170, y), glm::vec2(280, 40), 22);
-    info->factoryColor = Add<Image>(t, "factoryColor", glm::vec2(80, y), glm::vec2(40, 40));
-    info->currentColor = Add<Image>(t, "currentColor", glm::vec2(140, y), glm::vec2(40, 40));
+    info->factoryColor = SceneWidgets::Add<Image>(t, "factoryColor", glm::vec2(80, y), glm::vec2(40, 40));
+    info->currentColor = SceneWidgets::Add<Image>(t, "currentColor", glm::vec2(140, y), glm::vec2(40, 40));
     y -= 44;
 
     info->buyPricePanel = SceneWidgets::MakePanel(t, "buyPricePanel", glm::vec2(0, y), glm::vec2(600, 40));
@@ -135,7 +127,7 @@ CarInformationPanel* BuildInfoCard(Transform* parent, glm::vec2 at) {
     info->iconPanel = SceneWidgets::MakePanel(t, "iconPanel", glm::vec2(-200, y), glm::vec2(160, 90));
     info->iconButton = SceneWidgets::MakeButton(&info->iconPanel->transform(), "carIconButton", "", glm::vec2(0),
                                                 glm::vec2(160, 90), nullptr);
-    info->carIcon = Add<Image>(&info->iconPanel->transform(), "carIcon", glm::vec2(0), glm::vec2(150, 84));
+    info->carIcon = SceneWidgets::Add<Image>(&info->iconPanel->transform(), "carIcon", glm::vec2(0), glm::vec2(150, 84));
     info->carIcon->raycastTarget = false;
 
     // One badge per kit, in a row.
@@ -191,7 +183,7 @@ void BuildCarSellPanel(Transform* main) {
 
     GameObject* trade = SceneWidgets::MakePanel(t, "tradePanel", glm::vec2(0, -330), glm::vec2(1000, 140));
     Transform* tr = &trade->transform();
-    InputField* field = Add<InputField>(tr, "tradeField", glm::vec2(-200, 20), glm::vec2(360, 60));
+    InputField* field = SceneWidgets::Add<InputField>(tr, "tradeField", glm::vec2(-200, 20), glm::vec2(360, 60));
     field->onValueChanged.AddListener([handle](const std::string& s) {
         if (handle) handle->UpdateField(s);
     });
@@ -311,30 +303,30 @@ void BuildOfficeScreen(Transform* main) {
         SceneWidgets::MakeText(p, key, L(key), glm::vec2(-300, y), glm::vec2(300, 50), 22);
     };
     label("sign_name", 150);
-    sign->nameField = Add<InputField>(p, "nameField", glm::vec2(100, 150), glm::vec2(460, 56));
+    sign->nameField = SceneWidgets::Add<InputField>(p, "nameField", glm::vec2(100, 150), glm::vec2(460, 56));
     sign->nameField->onValueChanged.AddListener([signHandle](const std::string& v) {
         if (signHandle) signHandle->ChangeName(v);
     });
     label("sign_size", 70);
-    sign->sizeSlider = Add<Slider>(p, "sizeSlider", glm::vec2(100, 70), glm::vec2(460, 40));
+    sign->sizeSlider = SceneWidgets::Add<Slider>(p, "sizeSlider", glm::vec2(100, 70), glm::vec2(460, 40));
     sign->sizeSlider->minValue = 0.4f;
     sign->sizeSlider->maxValue = 1.2f;
     sign->sizeSlider->onValueChanged.AddListener([signHandle](float v) {
         if (signHandle) signHandle->ChangeSize(v);
     });
     label("sign_space", -10);
-    sign->spaceSlider = Add<Slider>(p, "spaceSlider", glm::vec2(100, -10), glm::vec2(460, 40));
+    sign->spaceSlider = SceneWidgets::Add<Slider>(p, "spaceSlider", glm::vec2(100, -10), glm::vec2(460, 40));
     sign->spaceSlider->minValue = 0.3f;
     sign->spaceSlider->maxValue = 1.2f;
     sign->spaceSlider->onValueChanged.AddListener([signHandle](float v) {
         if (signHandle) signHandle->ChangeSpace(v);
     });
     label("sign_color", -90);
-    sign->colorField = Add<InputField>(p, "colorField", glm::vec2(100, -90), glm::vec2(460, 56));
+    sign->colorField = SceneWidgets::Add<InputField>(p, "colorField", glm::vec2(100, -90), glm::vec2(460, 56));
     sign->colorField->onEndEdit.AddListener([signHandle](const std::string& v) {
         if (signHandle) signHandle->ChangeColorHex(v);
     });
-    sign->colorPicker = Add<ColorPicker>(p, "colorPicker", glm::vec2(530, 30), glm::vec2(320, 320));
+    sign->colorPicker = SceneWidgets::Add<ColorPicker>(p, "colorPicker", glm::vec2(530, 30), glm::vec2(320, 320));
     SceneWidgets::MakeButton(p, "ClickUpdateButton", L("sign_pay"), glm::vec2(0, -190), kButton,
                              Call(signHandle, &SignPanel::ClickUpdateButton));
     sign->infoText = SceneWidgets::MakeText(p, "infoText", "", glm::vec2(0, -250), glm::vec2(900, 40), 20);

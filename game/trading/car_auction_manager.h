@@ -137,7 +137,7 @@ private:
 
     // The hall's draws (lots, prices, audience, bidders) come from a sequence of its own, so the
     // rest of a seeded run draws as it would without the hall.
-    RandomStream random_{0x61756374};
+    RandomSequence random_ = Random::Stream(0x61756374);
     RoutineId roomRoutine_ = 0;
     Localization::ListenerId languageListener_ = 0;
 };

@@ -53,5 +53,5 @@ protected:
 private:
     // The yard's draws (wrecks, scrap, the wrecks' totals) come from a sequence of its own, so the
     // rest of a seeded run draws as it would without the yard.
-    RandomStream random_{0x6a756e6b};
+    RandomSequence random_ = Random::Stream(0x6a756e6b);
 };

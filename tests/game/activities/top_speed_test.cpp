@@ -14,12 +14,15 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/save_manager.h"
 #include "game/scenes/scene_test_support.h"
+#include "game/ui/drive_panel.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/json.h"
 #include "platform/core/prefs.h"
 #include "platform/input/input_event.h"
 #include "platform/input/raw_input.h"
+#include "platform/widgets/rect_layout.h"
+#include "platform/widgets/ui_query.h"
 
 namespace {
 
@@ -58,21 +61,34 @@ constexpr const char* kSave = R"({
     ]}
 })";
 
-class TopSpeedSceneTest : public SceneTest {};
+class TopSpeedSceneTest : public SceneTest {
+protected:
+    // The town of kSave, the player holding `cash`.
+    void StartTown(int cash) {
+        GameData data;
+        ASSERT_TRUE(FromJsonText(kSave, data));
+        data.gameManagerSave.cash = cash;
+        ASSERT_TRUE(SaveManager::SaveSteamCloud(data));
+        Load(kTownScene);
+        ASSERT_TRUE(RunUntilLog("START GAME!"));
+        Seconds(0.5);
+    }
+    // The gate's track choice, opened with the player's car in its bay.
+    void OpenGate(TopSpeedPistEntryer*& gate, TopSpeedSelectPanel*& panel) {
+        gate = FindObjectOfType<TopSpeedPistEntryer>();
+        ASSERT_NE(gate, nullptr);
+        gate->OnInteract();
+        panel = dynamic_cast<TopSpeedSelectPanel*>(UI_Manager::GetPanel(UI_Manager_State::TopSpeedPanel));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->gameObject()->activeSelf()) << "the car in the bay is the player's";
+    }
+};
 
 TEST_F(TopSpeedSceneTest, ARunOnTheTrackIsRecordedUnderTheCarsName) {
-    GameData data;
-    ASSERT_TRUE(FromJsonText(kSave, data));
-    ASSERT_TRUE(SaveManager::SaveSteamCloud(data));
-    Load(kTownScene);
-    ASSERT_TRUE(RunUntilLog("START GAME!"));
-    Seconds(0.5);
-    TopSpeedPistEntryer* gate = FindObjectOfType<TopSpeedPistEntryer>();
-    ASSERT_NE(gate, nullptr);
-    gate->OnInteract();
-    auto* panel = dynamic_cast<TopSpeedSelectPanel*>(UI_Manager::GetPanel(UI_Manager_State::TopSpeedPanel));
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->gameObject()->activeSelf()) << "the car in the bay is the player's";
+    ASSERT_NO_FATAL_FAILURE(StartTown(1000));
+    TopSpeedPistEntryer* gate = nullptr;
+    TopSpeedSelectPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenGate(gate, panel));
     const std::string name = gate->rangeCar->carData.GetName();
     panel->SelectMap(7);
     EXPECT_FLOAT_EQ(CashManager::cash->cash, 1000) << "a track that does not exist costs nothing";
@@ -103,6 +119,43 @@ TEST_F(TopSpeedSceneTest, ARunOnTheTrackIsRecordedUnderTheCarsName) {
     EXPECT_FLOAT_EQ(Prefs::GetFloat(name + "_topSpeed"), top);
     EXPECT_FLOAT_EQ(Prefs::GetFloat(name + "_oneTo100"), sprint);
     EXPECT_FLOAT_EQ(CashManager::cash->cash, 950);
+}
+
+// Both tracks hand the car to the driving panel: it opens with the car, and its dashboard stands
+// clear of the track's own speed read-out.
+TEST_F(TopSpeedSceneTest, EachTrackOpensTheDrivingPanelBesideItsOwnSpeedDisplay) {
+    ASSERT_NO_FATAL_FAILURE(StartTown(5000));
+    for (const int scene : {kTopSpeedScene, kTopSpeedScene2}) {
+        SCOPED_TRACE(scene);
+        Log::ClearCapture();
+        TopSpeedPistEntryer* gate = nullptr;
+        TopSpeedSelectPanel* panel = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenGate(gate, panel));
+        panel->SelectMap(scene == kTopSpeedScene ? 0 : 1);
+        ASSERT_TRUE(RunUntilLog("the car is on the track", 20));
+        ASSERT_EQ(SceneManager::activeSceneIndex(), scene);
+        EXPECT_FALSE(Log::Contains("there is no driving panel"));
+        auto* drive = dynamic_cast<DrivePanel*>(UI_Manager::GetPanel(UI_Manager_State::DriveCar));
+        ASSERT_NE(drive, nullptr);
+        EXPECT_TRUE(drive->gameObject()->activeInHierarchy());
+        const TopSpeedPistManager* track = FindObjectOfType<TopSpeedPistManager>();
+        ASSERT_NE(track, nullptr);
+        EXPECT_EQ(drive->car.get(), track->myCar.get());
+
+        const std::vector<LaidOutWidget> layout = RectLayout::Layout(RectLayout::kReferenceResolution);
+        const LaidOutWidget* dash = RectLayout::Find(layout, UIQuery::Find("GameCanvas/DrivePanel/Dashboard"));
+        const LaidOutWidget* speed = RectLayout::Find(layout, track->speedText->gameObject());
+        ASSERT_NE(dash, nullptr);
+        ASSERT_NE(speed, nullptr);
+        const bool overlap = dash->rect.min.x < speed->rect.max.x && speed->rect.min.x < dash->rect.max.x &&
+                             dash->rect.min.y < speed->rect.max.y && speed->rect.min.y < dash->rect.max.y;
+        EXPECT_FALSE(overlap) << "the dashboard covers the track's speed";
+
+        EventManager::UIEvents.UIManager.Invoke()->TurnCityFromTopSpeed();
+        Log::ClearCapture();
+        ASSERT_TRUE(RunUntilLog("START GAME!", 30));
+        Seconds(0.5);
+    }
 }
 
 }  // namespace

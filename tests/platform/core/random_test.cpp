@@ -44,16 +44,16 @@ TEST(RandomTest, SceneryDrawsRepeatWithTheSeedAndNeverMoveTheGamesSequence) {
     std::vector<std::uint64_t> mixed;
     std::vector<int> scenery;
     for (int i = 0; i < 20; ++i) {
-        scenery.push_back(AmbientRandom::Range(0, 1000));
-        scenery.push_back(static_cast<int>(AmbientRandom::Range(0.0f, 1000.0f)));
+        scenery.push_back(Random::Ambient().Range(0, 1000));
+        scenery.push_back(static_cast<int>(Random::Ambient().Range(0.0f, 1000.0f)));
         mixed.push_back(Random::NextU64());
     }
     EXPECT_EQ(mixed, plain);
     Random::InitState(5);
     std::vector<int> again;
     for (int i = 0; i < 20; ++i) {
-        again.push_back(AmbientRandom::Range(0, 1000));
-        again.push_back(static_cast<int>(AmbientRandom::Range(0.0f, 1000.0f)));
+        again.push_back(Random::Ambient().Range(0, 1000));
+        again.push_back(static_cast<int>(Random::Ambient().Range(0.0f, 1000.0f)));
     }
     EXPECT_EQ(again, scenery);
 }
@@ -64,11 +64,13 @@ TEST(RandomTest, ASideStreamLeavesTheMainSequenceAsItWas) {
     std::vector<std::uint64_t> main, sideA, sideB;
     for (int i = 0; i < 10; ++i) main.push_back(Random::NextU64());
     {
-        RandomSideStream side(1);
+        RandomSequence side = Random::SideStream(1);
+        RandomScope scope(side);
         for (int i = 0; i < 5; ++i) sideA.push_back(Random::NextU64());
     }
     {
-        RandomSideStream side(1);  // same salt, same main state: still a new stream
+        RandomSequence side = Random::SideStream(1);  // same salt, same main state: still a new stream
+        RandomScope scope(side);
         for (int i = 0; i < 5; ++i) sideB.push_back(Random::NextU64());
     }
     for (int i = 0; i < 10; ++i) main.push_back(Random::NextU64());
@@ -133,7 +135,7 @@ TEST(RandomTest, DrawsInAStreamsScopeLeaveTheMainSequenceWhereItWas) {
 
     // The same run with a stream drawing in between, its scope nested once.
     Random::InitState(7);
-    RandomStream stream(0x1234);
+    RandomSequence stream = Random::Stream(0x1234);
     std::vector<std::uint64_t> main, side;
     for (int i = 0; i < 6; ++i) {
         main.push_back(Random::NextU64());
@@ -147,13 +149,50 @@ TEST(RandomTest, DrawsInAStreamsScopeLeaveTheMainSequenceWhereItWas) {
     // A stream repeats for the same seed and salt, and differs for another salt.
     auto drawn = [](std::uint64_t seed, std::uint64_t salt) {
         Random::InitState(seed);
-        RandomStream s(salt);
+        RandomSequence s = Random::Stream(salt);
         RandomScope scope(s);
         return std::vector<int>{Random::Range(0, 1000), Random::Range(0, 1000), Random::Range(0, 1000)};
     };
     EXPECT_EQ(drawn(3, 5), drawn(3, 5));
     EXPECT_NE(drawn(3, 5), drawn(3, 6));
     EXPECT_NE(drawn(3, 5), drawn(4, 5));
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded runs (the e2e scripts' figures, saved games' markets) rely on every sequence giving the
+// very same numbers from build to build: these were drawn once and must never move.
+TEST(RandomTest, EverySequenceGivesTheSameNumbersFromBuildToBuild) {
+    Random::InitState(1);
+    EXPECT_EQ(Random::NextU64(), 12966619160104079557ULL);
+    EXPECT_EQ(Random::NextU64(), 9600361134598540522ULL);
+    EXPECT_EQ(Random::NextU64(), 10590380919521690900ULL);
+    EXPECT_EQ(Random::Range(0, 1000), 383);
+    EXPECT_EQ(Random::Range(-5.0f, 5.0f), 1.97178411f);
+    EXPECT_EQ(Random::value(), 0.143572032f);
+
+    EXPECT_EQ(Random::Ambient().Range(0, 1000), 433);
+    EXPECT_EQ(Random::Ambient().Range(-5.0f, 5.0f), -3.30059958f);
+    EXPECT_EQ(Random::Ambient().value(), 0.445911109f);
+
+    RandomSequence stream = Random::Stream(0x1234);
+    {
+        RandomScope scope(stream);
+        EXPECT_EQ(Random::NextU64(), 6177504452351314746ULL);
+        EXPECT_EQ(Random::Range(0, 1000), 725);
+    }
+    for (std::uint64_t expected : {5627463029969650100ULL, 5031856750551893343ULL}) {
+        RandomSequence side = Random::SideStream(7);
+        RandomScope scope(side);
+        EXPECT_EQ(Random::NextU64(), expected);
+    }
+    EXPECT_EQ(Random::NextU64(), 1310552918490157286ULL);
+
+    Random::InitState(42);
+    EXPECT_EQ(Random::NextU64(), 1546998764402558742ULL);
+    EXPECT_EQ(Random::Ambient().Range(0, 1000000), 628934);
 }
 
 }  // namespace
