@@ -37,8 +37,8 @@ struct CachedBuild {
 
 struct ObstacleEntry {
     NavMeshObstacle* obstacle = nullptr;
-    NavCarve pose;                      // where it stood when it last moved
-    std::array<glm::vec3, 8> corners;  // its box's corners then
+    NavCarve pose;                        // where it stood when it last moved
+    std::array<glm::vec3, 8> corners{};  // its box's corners then
     bool seen = false;
     double movedAt = -INFINITY;
     std::optional<NavCarve> carved;
@@ -255,7 +255,8 @@ void NavMesh::Sync() {
         // frame, which must not count as driving off.
         const std::array<glm::vec3, 8> corners = o.corners();
         float moved = 0;
-        for (size_t i = 0; i < corners.size(); ++i) moved = std::max(moved, glm::distance(corners[i], e.corners[i]));
+        for (size_t i = 0; e.seen && i < corners.size(); ++i)
+            moved = std::max(moved, glm::distance(corners[i], e.corners[i]));
         if (!e.seen || moved > o.carvingMoveThreshold) {
             e.pose = o.footprint();
             e.corners = corners;
