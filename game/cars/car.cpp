@@ -23,6 +23,7 @@ void Car::CarPartsClass::Load() {
 }
 
 void Car::Awake() {
+    idleWithState = true;  // a car's own work is its state's; its states seldom tick
     carSetupController = std::make_unique<CarSetupController>(this);
     carLoadController = std::make_unique<CarLoadController>(this);
     if (!carSaveDatabase) carSaveDatabase = GetComponent<CarSaveDatabase>();

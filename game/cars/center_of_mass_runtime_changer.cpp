@@ -13,6 +13,17 @@ void CenterOfMassRuntimeChanger::Update() {
     if (!rigidBody || !Target) return;
     // The centre of mass is kept in the body's own frame, so the marker is read in that frame too
     // (the same as this object's when the changer sits on the body).
-    const glm::vec3 local = rigidBody->transform().InverseTransformPoint(Target->transform().position());
+    const Transform& body = rigidBody->transform();
+    const glm::vec3 target = Target->transform().position();
+    if (looked_ && target == lastTarget_ && body.position() == lastBodyPos_ && body.rotation() == lastBodyRot_ &&
+        body.lossyScale() == lastBodyScale_ && rigidBody->centerOfMass() == lastCom_)
+        return;
+    looked_ = true;
+    lastTarget_ = target;
+    lastBodyPos_ = body.position();
+    lastBodyRot_ = body.rotation();
+    lastBodyScale_ = body.lossyScale();
+    const glm::vec3 local = body.InverseTransformPoint(target);
     if (glm::length2(local - rigidBody->centerOfMass()) >= kMinShiftSquared) rigidBody->setCenterOfMass(local);
+    lastCom_ = rigidBody->centerOfMass();
 }

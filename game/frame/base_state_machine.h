@@ -14,12 +14,19 @@ public:
     virtual ~BaseState() = default;
 
     virtual void OnEnter() {}
-    virtual void OnTick() {}
-    virtual void OnLateTick() {}
-    virtual void OnFixedTick() {}
+    // The base versions, on their first call, note that this state has nothing to do in that
+    // phase (an override never calls them), so a machine can leave the phase alone while it is current.
+    virtual void OnTick() { idlePhases |= kTick; }
+    virtual void OnLateTick() { idlePhases |= kLateTick; }
+    virtual void OnFixedTick() { idlePhases |= kFixedTick; }
     virtual void OnExit() {}
 
     std::string stateName;
+
+private:
+    friend class BaseStateMachine;
+    enum : unsigned char { kTick = 1, kLateTick = 2, kFixedTick = 4 };
+    unsigned char idlePhases = 0;
 };
 
 class BaseStateMachine : public Component {
@@ -39,7 +46,13 @@ protected:
     void Update() override;
     void LateUpdate() override;
     void FixedUpdate() override;
+    // Set by a subclass that has no per-frame work of its own (overrides none of the three): the
+    // machine then leaves the engine's phases in which its current state has nothing to do.
+    bool idleWithState = false;
 
 private:
+    void tick(unsigned char statePhase, unsigned char enginePhase);
+    void stateChanged();
+
     BaseState* _currentState = nullptr;
 };

@@ -20,6 +20,8 @@ void Component::setEnabled(bool value) {
     Engine::Get().refresh(this);
 }
 
+void Component::SetPhaseWork(unsigned char phase, bool hasWork) { Engine::Get().setPhaseWork(this, phase, hasWork); }
+
 RoutineId Component::StartCoroutine(Routine routine) {
     if (!live_) return 0;
     return Engine::Get().routines().Start(this, std::move(routine));

@@ -56,6 +56,11 @@ protected:
     virtual void FixedUpdate() { idlePhases_ |= kFixedUpdatePhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // For a component whose work in a phase comes and goes (a state machine whose state has none
+    // there): without work it leaves that phase's calls; with work again it is called from the
+    // phase's next run. The phases are those of the bits below.
+    void SetPhaseWork(unsigned char phase, bool hasWork);
+    enum : unsigned char { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
 
 private:
     friend class Engine;
@@ -68,7 +73,6 @@ private:
     bool live_ = false;  // OnEnable has run and OnDisable has not
     // Per-frame phases, as bits: those whose base (empty) method ran, and where the component sits
     // in the engine's list of each phase (its latest place when it appears more than once).
-    enum : unsigned char { kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4 };
     unsigned char idlePhases_ = 0;
     int phaseSlot_[3] = {-1, -1, -1};
 };

@@ -324,6 +324,24 @@ void Engine::enlist(Component* c) {
     }
 }
 
+void Engine::setPhaseWork(Component* c, unsigned char bit, bool hasWork) {
+    const int phase = bit == Component::kFixedUpdatePhase ? 0 : bit == Component::kUpdatePhase ? 1 : 2;
+    PhaseList& list = phases_[phase];
+    if (!hasWork) {
+        if (c->idlePhases_ & bit) return;
+        c->idlePhases_ |= bit;
+        if (c->phaseSlot_[phase] >= 0) ++list.stale;  // its entry goes at the next compaction
+        return;
+    }
+    if (!(c->idlePhases_ & bit)) return;
+    c->idlePhases_ = static_cast<unsigned char>(c->idlePhases_ & ~bit);
+    // An entry not compacted away yet stands again; one dropped is made anew, at the end.
+    if (c->live_ && c->phaseSlot_[phase] < 0) {
+        c->phaseSlot_[phase] = static_cast<int>(list.items.size());
+        list.items.push_back(c);
+    }
+}
+
 void Engine::compact(int phase) {
     PhaseList& list = phases_[phase];
     if (list.stale == 0) return;

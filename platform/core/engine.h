@@ -74,6 +74,7 @@ public:
     void refreshInner(Component* c);
     void refreshTree(GameObject* go);
     void attached(Component* c);
+    void setPhaseWork(Component* c, unsigned char phaseBit, bool hasWork);
 
 private:
     Engine() = default;

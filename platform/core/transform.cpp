@@ -70,10 +70,34 @@ void Transform::refreshWorld() const {
 
 void Transform::markStale() {
     stale_ = true;
+    if (watchers_ > 0 && movedSlot_ < 0) listMoved();
     for (Transform* child : children_)
         if (!child->stale_) child->markStale();
 }
 
+Transform::~Transform() {
+    if (movedSlot_ >= 0) moved_[static_cast<size_t>(movedSlot_)] = nullptr;
+}
+
+void Transform::listMoved() {
+    movedSlot_ = static_cast<int>(moved_.size());
+    moved_.push_back(this);
+}
+
+void Transform::Watch() {
+    // A stale transform is listed only as it goes stale, which this one did unwatched.
+    if (++watchers_ == 1 && movedSlot_ < 0) listMoved();
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (Transform* t : out)
+        if (t) {
+            t->movedSlot_ = -1;
+            t->world();
+        }
+}
 
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;

@@ -14,6 +14,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -83,6 +84,16 @@ public:
     int GetSiblingIndex() const;
     void SetAsLastSibling();
 
+    // Watching (the physics world, for the transforms of its colliders and bodies): a watched
+    // transform goes on one shared list the first time its world values may have changed since the
+    // list was last taken, so a watcher looks only at what moved instead of at everything it has.
+    // It is on the list as soon as it is watched. Watches are counted.
+    void Watch();
+    void Unwatch() { --watchers_; }
+    // Hands over the list (entries of transforms freed since are null) and starts a new one. Each
+    // transform taken has its world values worked out again, so that a later move lists it again.
+    static void TakeMoved(std::vector<Transform*>& out);
+
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);  // each angle in [0, 360)
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
@@ -110,6 +121,7 @@ private:
         if (!stale_) markStale();
     }
     void markStale();
+    void listMoved();
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -119,5 +131,8 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable World world_;
     mutable bool stale_ = true;
+    int watchers_ = 0;
+    int movedSlot_ = -1;  // its place on the list of moved watched transforms, or -1
     static inline std::uint64_t hierarchyVersion_ = 0;
+    static inline std::vector<Transform*> moved_;
 };

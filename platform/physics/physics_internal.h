@@ -35,6 +35,11 @@ struct ShapeKeyCopy {
             if (!(mine[i] == key[i])) return false;
         return true;
     }
+    // The first three values: the world scale it was built at.
+    glm::vec3 scale() const {
+        const float* mine = size <= inline_.size() ? inline_.data() : spill_.data();
+        return size >= 3 ? glm::vec3(mine[0], mine[1], mine[2]) : glm::vec3(0.0f);
+    }
     void assign(const std::vector<float>& key) {
         size = key.size();
         if (size <= inline_.size())
@@ -62,6 +67,8 @@ struct ColliderState {
     size_t slot = 0;             // its place in the world's list of colliders
     Rigidbody* nearest = nullptr;  // the nearest body at the last look (PhysicsWorld::syncParameters)
     int childIndex = -1;
+    bool moved = false;            // its transform may have moved since the last step
+    bool shifted = false;          // it did move, at this step's look (PhysicsWorld::syncPoses)
     glm::vec3 lastPos{0.0f};
     glm::quat lastRot{1, 0, 0, 0};
     float volume = 0;
@@ -76,6 +83,11 @@ struct RigidbodyState {
     bool registered = false;
     bool inWorld = false;
     bool dirty = true;
+    bool moved = false;         // its transform may have moved since the last step
+    // Its triggers' activation follows it: what it was when they were last set, and whether one
+    // was woken by its own move (or newly added) and must be looked at again.
+    bool ridersActive = false;
+    bool ridersNudged = false;
     glm::vec3 com{0.0f};  // centre of mass in use, body-local
     glm::vec3 lastPos{0.0f};
     glm::quat lastRot{1, 0, 0, 0};

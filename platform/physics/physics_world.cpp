@@ -159,8 +159,24 @@ void PhysicsWorld::Add(Collider* c) {
     s.info.id = nextId();
     s.slot = colliders_.size();
     colliders_.push_back(c);
+    watched_[&c->transform()].colliders.push_back(c);
+    c->transform().Watch();
     structureDirty_ = true;
 }
+
+namespace {
+template <class T>
+void unwatch(std::unordered_map<const Transform*, T>& watched, Transform& t, Collider* c, Rigidbody* b) {
+    auto it = watched.find(&t);
+    if (it == watched.end()) return;
+    auto& cs = it->second.colliders;
+    auto& bs = it->second.bodies;
+    if (c) cs.erase(std::remove(cs.begin(), cs.end(), c), cs.end());
+    if (b) bs.erase(std::remove(bs.begin(), bs.end(), b), bs.end());
+    if (cs.empty() && bs.empty()) watched.erase(it);
+    t.Unwatch();
+}
+}  // namespace
 
 std::vector<Collider*>& PhysicsWorld::liveColliders() {
     if (colliderHoles_ == 0) return colliders_;
@@ -181,6 +197,8 @@ void PhysicsWorld::Remove(Collider* c) {
     colliders_[s.slot] = nullptr;
     ++colliderHoles_;
     s.registered = false;
+    s.moved = false;
+    unwatch(watched_, c->transform(), c, nullptr);
     if (Rigidbody* rides = s.info.attached) {
         auto& riders = rides->state().riders;
         riders.erase(std::remove(riders.begin(), riders.end(), c), riders.end());
@@ -208,6 +226,8 @@ void PhysicsWorld::Add(Rigidbody* b) {
     s.info.id = nextId();
     s.info.body = b;
     bodies_.push_back(b);
+    watched_[&b->transform()].bodies.push_back(b);
+    b->transform().Watch();
     bodyByObject_.try_emplace(b->gameObject(), b);
     bodiesChanged_ = true;
     structureDirty_ = true;
@@ -219,6 +239,8 @@ void PhysicsWorld::Remove(Rigidbody* b) {
     // Listed once (registered); a scene torn down goes in the order it was made, so the search
     // ends near the front.
     if (auto it = std::find(bodies_.begin(), bodies_.end(), b); it != bodies_.end()) bodies_.erase(it);
+    unwatch(watched_, b->transform(), nullptr, b);
+    s.moved = false;
     bodiesChanged_ = true;
     if (auto it = bodyByObject_.find(b->gameObject()); it != bodyByObject_.end() && it->second == b) {
         bodyByObject_.erase(it);
@@ -289,9 +311,8 @@ void PhysicsWorld::RemoveAction(btActionInterface* action) {
 // ---- building ----
 
 namespace {
-void shapeKey(const Collider* c, std::vector<float>& key) {
+void shapeKey(const Collider* c, const glm::vec3& s, std::vector<float>& key) {
     key.clear();
-    const glm::vec3 s = glm::abs(c->transform().lossyScale());
     key.insert(key.end(), {s.x, s.y, s.z, c->isTrigger ? 1.0f : 0.0f, c->friction, c->bounciness});
     c->AppendShapeKey(key);
 }
@@ -321,7 +342,7 @@ void PhysicsWorld::buildCollider(Collider* c) {
     s.object.reset();
     if (s.shape) graveyard_.push_back(std::move(s.shape));
     static thread_local std::vector<float> key;
-    shapeKey(c, key);
+    shapeKey(c, glm::abs(c->transform().lossyScale()), key);
     s.key.assign(key);
     s.shape = c->BuildShape(glm::abs(c->transform().lossyScale()), owner != nullptr);
     s.volume = aabbVolume(*s.shape);
@@ -369,6 +390,7 @@ void PhysicsWorld::addStandalone(Collider* c) {
     // Scenery sleeps (Bullet then skips it against sleeping bodies); triggers on a body start
     // awake and then sleep with their body (syncPoses).
     s.object->forceActivationState(s.info.attached ? ACTIVE_TAG : ISLAND_SLEEPING);
+    if (s.info.attached) s.info.attached->state().ridersNudged = true;  // to sleep with it (syncPoses)
     s.inWorld = true;
 }
 
@@ -477,6 +499,32 @@ void PhysicsWorld::removeBody(Rigidbody* b) {
     s.inWorld = false;
 }
 
+// Flags the colliders and bodies whose transform may have moved since the last step.
+void PhysicsWorld::takeMoved() {
+    Transform::TakeMoved(movedTransforms_);
+    movedColliders_.clear();
+    movedBodies_.clear();
+    for (const Transform* t : movedTransforms_) {
+        if (!t) continue;
+        auto it = watched_.find(t);
+        if (it == watched_.end()) continue;
+        for (Collider* c : it->second.colliders)
+            if (!c->state().moved) {
+                c->state().moved = true;
+                movedColliders_.push_back(c);
+            }
+        for (Rigidbody* b : it->second.bodies)
+            if (!b->state().moved) {
+                b->state().moved = true;
+                movedBodies_.push_back(b);
+            }
+    }
+    // Taken in the order they were registered, as a walk over all of them would.
+    liveColliders();
+    std::sort(movedColliders_.begin(), movedColliders_.end(),
+              [](const Collider* a, const Collider* b) { return a->state().slot < b->state().slot; });
+}
+
 // Looks for colliders whose shape, owner or layer changed and for moved layers of bodies.
 void PhysicsWorld::syncParameters() {
     static thread_local std::vector<float> key;
@@ -492,7 +540,8 @@ void PhysicsWorld::syncParameters() {
         }
         Rigidbody* body = s.nearest;
         Rigidbody* owner = c->isTrigger ? nullptr : body;
-        shapeKey(c, key);
+        // An unmoved transform keeps the scale it was built at (else it would have been rebuilt).
+        shapeKey(c, s.moved ? glm::abs(c->transform().lossyScale()) : s.key.scale(), key);
         if (owner != s.owner || !(s.key == key) || (c->isTrigger && body != s.info.attached)) {
             s.built = false;
             structureDirty_ = true;
@@ -534,11 +583,12 @@ void PhysicsWorld::SyncStructure() {
 }
 
 // Transforms moved by the game: scenery and kinematic bodies follow, dynamic bodies jump there.
+// Only what takeMoved flagged can have moved.
 void PhysicsWorld::syncPoses() {
     const float dt = static_cast<float>(Time::kFixedStep);
-    for (Collider* c : liveColliders()) {
+    for (Collider* c : movedColliders_) {
         ColliderState& s = c->state();
-        if (!s.inWorld) continue;
+        if (!s.registered || !s.inWorld) continue;
         const WorldPose p = poseOf(c->transform());
         const bool moved = p.pos != s.lastPos || p.rot != s.lastRot;
         if (moved) {
@@ -548,25 +598,23 @@ void PhysicsWorld::syncPoses() {
             s.lastPos = p.pos;
             s.lastRot = p.rot;
         }
+        s.shifted = moved;
         if (Rigidbody* rides = s.info.attached) {
-            // A trigger on a body sleeps with it: then neither moves, so what it overlaps stays
-            // as it is, and Bullet need not look again.
-            const btRigidBody* rb = rides->bulletBody();
-            const int wanted = moved || !rb || rb->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING;
-            if (s.object->getActivationState() != wanted) s.object->forceActivationState(wanted);
+            if (moved) rides->state().ridersNudged = true;
         } else if (moved && !s.object->isActive()) {
             s.object->forceActivationState(ACTIVE_TAG);  // moved scenery checks again
         }
     }
     for (Rigidbody* b : bodies_) {
         RigidbodyState& s = b->state();
+        if (!s.riders.empty()) syncRiders(b);
         if (!s.inWorld) continue;
         btRigidBody* body = s.body.get();
-        const WorldPose p = poseOf(b->transform());
-        const bool moved = p.pos != s.lastPos || p.rot != s.lastRot;
-        const btTransform t(ToBt(p.rot), ToBt(p.pos + p.rot * s.com));
-        if (b->isKinematic_) {
-            if (moved) {
+        if (s.moved) {
+            const WorldPose p = poseOf(b->transform());
+            const bool moved = p.pos != s.lastPos || p.rot != s.lastRot;
+            const btTransform t(ToBt(p.rot), ToBt(p.pos + p.rot * s.com));
+            if (b->isKinematic_ && moved) {
                 // Its speed over the step, so that what it meets is pushed rather than squeezed.
                 const btTransform& old = body->getWorldTransform();
                 btVector3 v, w;
@@ -575,17 +623,42 @@ void PhysicsWorld::syncPoses() {
                 body->setInterpolationWorldTransform(t);
                 body->setLinearVelocity(v);
                 body->setAngularVelocity(w);
-            } else {
+            } else if (b->isKinematic_) {
                 body->setLinearVelocity(btVector3(0, 0, 0));
                 body->setAngularVelocity(btVector3(0, 0, 0));
+            } else if (moved) {
+                body->setCenterOfMassTransform(t);
+                body->activate(true);
             }
-        } else if (moved) {
-            body->setCenterOfMassTransform(t);
-            body->activate(true);
+            s.lastPos = p.pos;
+            s.lastRot = p.rot;
+        } else if (b->isKinematic_) {
+            body->setLinearVelocity(btVector3(0, 0, 0));
+            body->setAngularVelocity(btVector3(0, 0, 0));
         }
-        s.lastPos = p.pos;
-        s.lastRot = p.rot;
         s.velocityBeforeStep = ToGlm(body->getLinearVelocity());
+    }
+    for (Collider* c : movedColliders_) c->state().moved = c->state().shifted = false;
+    for (Rigidbody* b : movedBodies_) b->state().moved = false;
+}
+
+// A trigger on a body sleeps with it: then neither moves, so what it overlaps stays as it is, and
+// Bullet need not look again. One that moved by itself stays awake for that step. Its triggers are
+// looked at only when the body woke or fell asleep, or one of them moved or was added.
+void PhysicsWorld::syncRiders(Rigidbody* b) {
+    RigidbodyState& s = b->state();
+    const btRigidBody* rb = b->bulletBody();
+    const bool active = !rb || rb->isActive();
+    if (active == s.ridersActive && !s.ridersNudged) return;
+    s.ridersActive = active;
+    s.ridersNudged = false;
+    for (Collider* c : s.riders) {
+        ColliderState& cs = c->state();
+        if (!cs.inWorld) continue;
+        const bool shifted = cs.moved && cs.shifted;
+        const int wanted = shifted || active ? ACTIVE_TAG : ISLAND_SLEEPING;
+        if (cs.object->getActivationState() != wanted) cs.object->forceActivationState(wanted);
+        if (shifted && !active) s.ridersNudged = true;  // back to sleep at the next step
     }
 }
 
@@ -607,6 +680,7 @@ void PhysicsWorld::writeBack() {
 // ---- stepping ----
 
 void PhysicsWorld::Step(float dt) {
+    takeMoved();
     syncParameters();
     SyncStructure();
     syncPoses();

@@ -29,6 +29,7 @@ class Component;
 class PhysicsListener;
 class GameObject;
 class Rigidbody;
+class Transform;
 struct PhysicsObjectInfo;
 
 class PhysicsWorld {
@@ -107,8 +108,10 @@ private:
     void removeStandalone(Collider* c);
     void addBody(Rigidbody* b);
     void removeBody(Rigidbody* b);
+    void takeMoved();
     void syncParameters();
     void syncPoses();
+    void syncRiders(Rigidbody* b);
     void gatherContacts();
     void writeBack();
     void sendNotices();
@@ -137,6 +140,16 @@ private:
     std::uint64_t listenersVersion_ = ~std::uint64_t{0};
     std::uint32_t lastId_ = 0;
     std::uint64_t stepCount_ = 0;
+    // The colliders and bodies on each watched transform, and those whose transform may have
+    // moved since the last step (takeMoved; in registration order).
+    struct OnTransform {
+        std::vector<Collider*> colliders;
+        std::vector<Rigidbody*> bodies;
+    };
+    std::unordered_map<const Transform*, OnTransform> watched_;
+    std::vector<Transform*> movedTransforms_;
+    std::vector<Collider*> movedColliders_;
+    std::vector<Rigidbody*> movedBodies_;
     // What nearestBody answers stands while no parent and no body changes.
     std::uint64_t nearestAtHierarchy_ = ~std::uint64_t{0};
     bool bodiesChanged_ = true;

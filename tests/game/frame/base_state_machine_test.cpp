@@ -135,4 +135,39 @@ TEST_F(BaseStateMachineTest, StateEnteredThatMovesOnLeavesTheLastNameShown) {
     EXPECT_EQ(machine->currentState, "CarIdleState");
 }
 
+// A machine with no per-frame work of its own, as a car is.
+class QuietMachine : public BaseStateMachine {
+public:
+    QuietMachine() { idleWithState = true; }
+};
+
+class SilentState : public BaseState {
+public:
+    SilentState() : BaseState("CarNoneState") {}
+};
+
+TEST_F(BaseStateMachineTest, AQuietMachineTicksAgainWhenItsStateHasWork) {
+    auto* quiet = GameObject::Create("Quiet")->AddComponent<QuietMachine>();
+    SilentState silent;
+    for (int round = 0; round < 2; ++round) {
+        quiet->SetState(&silent);
+        Engine::Get().RunSeconds(0.5);  // the silent state's phases are left alone
+        quiet->SetState(&idle);
+        journal.clear();
+        Engine::Get().RunSeconds(1.0);
+        EXPECT_EQ(Count("CarIdleState.tick"), 60) << round;
+        EXPECT_EQ(Count("CarIdleState.late"), 60) << round;
+        EXPECT_NEAR(Count("CarIdleState.fixed"), 50, 1) << round;
+    }
+    // Switched off and on while quiet, it still comes back.
+    quiet->SetState(&silent);
+    Frames(2);
+    quiet->setEnabled(false);
+    quiet->setEnabled(true);
+    quiet->CurrentState(&idle);
+    journal.clear();
+    Frames(3);
+    EXPECT_EQ(Count("CarIdleState.tick"), 3);
+}
+
 }  // namespace

@@ -361,6 +361,45 @@ TEST_F(PhysicsTest, TransformsDriveKinematicAndStaticAndTeleportDynamic) {
     EXPECT_NEAR(flyer->velocity().z, 1.0f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, MovesAndScalesFromAboveReachTheCollidersBelow) {
+    // A wall two plain objects down: the top one moved twice and scaled between steps, the wall's
+    // own transform never read in between.
+    GameObject* top = GameObject::Create("Top");
+    GameObject* mid = GameObject::Create("Mid", &top->transform());
+    GameObject* wall = StaticBox("Wall", {0, 5, 10});
+    wall->transform().SetParent(&mid->transform());
+    Engine::Get().Frame(0.02);
+    top->transform().setPosition({0, 0, 5});
+    top->transform().setPosition({0, 0, 10});
+    top->transform().setLocalScale({1, 1, 4});  // the wall (1 m deep) is now 4 m deep, at z 50
+    Engine::Get().Frame(0.02);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 48.0f, 1e-3f);
+    mid->transform().setLocalPosition({0, 0, -10});  // 40 m back, in the top's scale
+    Engine::Get().Frame(0.02);
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 8.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ATriggerMovedByHandOnASleepingBodyStillMeetsWhatItReaches) {
+    Ground();
+    GameObject* area = StaticBox("Area", {0, 1, 6}, {2, 2, 2}, 0, true);
+    auto* areaRec = area->AddComponent<Recorder>();
+    Rigidbody* car = Box("Car", {0, 0.5f, 0}, 100, {1, 1, 2});
+    GameObject* sensor = StaticBox("Sensor", {0, 1, 0}, {1, 1, 1}, 0, true);
+    sensor->transform().SetParent(&car->transform());
+    Engine::Get().RunSeconds(4.0);
+    ASSERT_TRUE(car->IsSleeping());
+    sensor->transform().setLocalPosition({0, 0.5f, 6});
+    Engine::Get().RunSeconds(0.5);
+    EXPECT_EQ(areaRec->count("trigger enter Sensor"), 1);
+    EXPECT_TRUE(car->IsSleeping()) << "moving its trigger does not wake the body";
+    sensor->transform().setLocalPosition({0, 0.5f, 0});
+    Engine::Get().RunSeconds(0.5);
+    EXPECT_EQ(areaRec->count("trigger exit Sensor"), 1);
+}
+
 TEST_F(PhysicsTest, CollidersOfEveryShapeCarryABody) {
     Ground();
     std::vector<Rigidbody*> bodies;
