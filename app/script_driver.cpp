@@ -236,6 +236,17 @@ std::optional<ScriptDriver> ScriptDriver::Parse(const std::string& text, const s
     return d;
 }
 
+std::string ScriptDriver::InsertNext(const std::string& text) {
+    std::string error;
+    std::optional<ScriptDriver> inserted = Parse(text, "inserted line", error);
+    if (!inserted) return error;
+    for (Command& c : inserted->commands_) c.line = currentLine_;
+    commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(next_),
+                     std::make_move_iterator(inserted->commands_.begin()),
+                     std::make_move_iterator(inserted->commands_.end()));
+    return "";
+}
+
 bool ScriptDriver::blocked() {
     if (framesLeft_ > 0) {
         --framesLeft_;
@@ -269,7 +280,8 @@ ScriptDriver::Status ScriptDriver::BeforeFrame() {
     if (!failure_.empty()) return Status::Failed;
     if (blocked()) return Status::Running;
     while (failure_.empty() && next_ < commands_.size()) {
-        const Command& c = commands_[next_++];
+        // A copy: the command may insert more into the list.
+        const Command c = commands_[next_++];
         currentLine_ = c.line;
         const std::string problem = registry().at(c.name).execute(*this, c);
         if (!problem.empty()) failure_ = located(c.line, problem);

@@ -50,6 +50,11 @@ public:
     // more; after `seconds` of unscaled time the run fails with `timeoutProblem`.
     void WaitUntil(std::function<bool()> condition, double seconds, std::string timeoutProblem);
     void AfterNextFrame(std::function<void()> action) { afterFrame_.push_back(std::move(action)); }
+    // For executors that choose what comes next (a seeded soak): the script lines of `text` run
+    // right after the current command, before the rest of the file. They are checked as a file's
+    // lines are, and carry the current command's line number; returns the problem of a bad line
+    // ("inserted line:N: ...", and nothing is inserted) or "".
+    std::string InsertNext(const std::string& text);
     // Fails the run from a deferred action, naming the line of the command being run.
     void Fail(const std::string& problem);
     void RequestQuit() { quit_ = true; }

@@ -41,15 +41,25 @@ GameObject* ScriptTargets::Player() {
 }
 
 GameObject* ScriptTargets::FindObject(const std::string& name) {
+    // "RepairArea2/Master": the object below one named (or typed) by the first part, for things
+    // several places have under the same name.
+    const size_t slash = name.find('/');
+    const std::string head = name.substr(0, slash);
     const GameObject* player = Player();
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (const auto& go : Engine::Get().objects()) {
-        if (go->isDestroying() || !go->activeInHierarchy() || !matches(*go, name)) continue;
-        if (!player) return go.get();
-        const float d = glm::distance(go->transform().position(), player->transform().position());
+        if (go->isDestroying() || !go->activeInHierarchy() || !matches(*go, head)) continue;
+        GameObject* found = go.get();
+        if (slash != std::string::npos) {
+            const Transform* below = go->transform().Find(std::string_view(name).substr(slash + 1));
+            found = below ? below->gameObject() : nullptr;
+            if (!found || found->isDestroying() || !found->activeInHierarchy()) continue;
+        }
+        if (!player) return found;
+        const float d = glm::distance(found->transform().position(), player->transform().position());
         if (!best || d < bestDistance) {
-            best = go.get();
+            best = found;
             bestDistance = d;
         }
     }

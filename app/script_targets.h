@@ -18,6 +18,7 @@ GameObject* Player();
 
 // The active object nearest the player (the first found without one) that is named `name` or
 // carries a component whose type is named `name` ("Customer", "OfficeDoor"); nullptr if none.
+// A path ("RepairArea2/Master") is the active object at the rest of the path below such an object.
 GameObject* FindObject(const std::string& name);
 
 // The world point `name` stands for: a point of the town layout, else the centre of such an

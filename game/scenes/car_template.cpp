@@ -18,6 +18,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/templates.h"
+#include "platform/nav/nav_mesh_obstacle.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/light.h"
@@ -120,6 +121,11 @@ void BuildCarTemplate(GameObject& root, const CarData& model) {
         body->AddComponent<CarBody>();
         body->AddComponent<BoxCollider>()->size = body->name() == "BodyCollider" ? bodySize : cabinSize;
     }
+    // Walkers (customers, the employee, passers-by) go around a standing car instead of picking a
+    // point inside it, where nobody could reach them.
+    NavMeshObstacle* obstacle = root.AddComponent<NavMeshObstacle>();
+    obstacle->center = bodyAt;
+    obstacle->size = bodySize;
 
     // Body parts, each its own object named by its part id, so damage and paint can find it.
     std::vector<Ref<Renderer>> painted;

@@ -98,11 +98,10 @@ void Customer::GoPoint(const glm::vec3& point) {
     StopAllCoroutines();
     goingPoint = point;
     state = State::Move;
-    // Each walk is judged from where it starts, not from a test made before a wait at the car.
-    lastPos = transform().position();
     checkTime = Time::time() + kStuckInterval;
     NavMeshAgent* agent = nav.get();
     if (!CanWalk(agent)) {
+        lastPos = transform().position();
         transform().setPosition(point);
         OnPoint();
         return;
@@ -110,6 +109,9 @@ void Customer::GoPoint(const glm::vec3& point) {
     agent->setEnabled(true);
     // An unreachable point leaves the agent short of it or standing: the stuck test ends the walk.
     agent->SetDestination(point);
+    // Each walk is judged from where it starts (on the mesh, where the agent has put the customer
+    // standing beside a car that was cut out of it since), not from a test made before a wait.
+    lastPos = transform().position();
     UpdateAnimator();
     StartCoroutine(GoingPoint(point));
 }

@@ -1,6 +1,7 @@
 #include "platform/nav/nav_mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -36,7 +37,8 @@ struct CachedBuild {
 
 struct ObstacleEntry {
     NavMeshObstacle* obstacle = nullptr;
-    NavCarve pose;  // where it stood when it last moved
+    NavCarve pose;                      // where it stood when it last moved
+    std::array<glm::vec3, 8> corners;  // its box's corners then
     bool seen = false;
     double movedAt = -INFINITY;
     std::optional<NavCarve> carved;
@@ -248,18 +250,17 @@ void NavMesh::Sync() {
     const double now = Time::timeAsDouble();
     for (ObstacleEntry& e : g_obstacles) {
         NavMeshObstacle& o = *e.obstacle;
-        NavCarve at = o.footprint();
-        if (!e.seen) {
-            e.pose = std::move(at);
+        // Moved is judged by the box's own corners: the outline of a body that only trembles
+        // (a parked car on its springs) can start at another corner or gain one from frame to
+        // frame, which must not count as driving off.
+        const std::array<glm::vec3, 8> corners = o.corners();
+        float moved = 0;
+        for (size_t i = 0; i < corners.size(); ++i) moved = std::max(moved, glm::distance(corners[i], e.corners[i]));
+        if (!e.seen || moved > o.carvingMoveThreshold) {
+            e.pose = o.footprint();
+            e.corners = corners;
+            if (e.seen) e.movedAt = now;
             e.seen = true;
-        } else {
-            float moved = std::abs(at.minY - e.pose.minY);
-            for (size_t i = 0; i < at.outline.size() && i < e.pose.outline.size(); ++i)
-                moved = std::max(moved, glm::distance(at.outline[i], e.pose.outline[i]));
-            if (at.outline.size() != e.pose.outline.size() || moved > o.carvingMoveThreshold) {
-                e.pose = std::move(at);
-                e.movedAt = now;
-            }
         }
         const bool wants = o.carving && (!o.carveOnlyStationary || now - e.movedAt >= o.carvingTimeToStationary);
         if (!wants) {

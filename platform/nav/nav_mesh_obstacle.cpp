@@ -6,12 +6,21 @@
 
 #include "platform/nav/nav_mesh.h"
 
-NavCarve NavMeshObstacle::footprint() const {
+namespace {
+NavBuildInput::Box WorldBox(const NavMeshObstacle& o) {
     NavBuildInput::Box box;
-    const Transform& t = transform();
-    box.center = t.TransformPoint(center);
-    box.size = glm::abs(size * t.lossyScale());
+    const Transform& t = o.transform();
+    box.center = t.TransformPoint(o.center);
+    box.size = glm::abs(o.size * t.lossyScale());
     box.rotation = t.rotation();
+    return box;
+}
+}  // namespace
+
+std::array<glm::vec3, 8> NavMeshObstacle::corners() const { return WorldBox(*this).corners(); }
+
+NavCarve NavMeshObstacle::footprint() const {
+    const NavBuildInput::Box box = WorldBox(*this);
     NavCarve carve;
     carve.minY = INFINITY;
     carve.maxY = -INFINITY;

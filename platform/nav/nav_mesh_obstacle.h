@@ -5,6 +5,8 @@
 // seconds of game time, so a driven car does not rebuild the mesh every frame; one that was never
 // moved carves at once.
 
+#include <array>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
@@ -21,6 +23,9 @@ public:
 
     // The world footprint the box would carve now.
     NavCarve footprint() const;
+    // The box's corners in the world, each always the same corner of the box, so how far the
+    // obstacle moved is how far its corners went (the footprint's outline may start anywhere).
+    std::array<glm::vec3, 8> corners() const;
 
 protected:
     void OnEnable() override;

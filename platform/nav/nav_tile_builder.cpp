@@ -170,7 +170,9 @@ std::vector<unsigned char> NavTileBuilder::Build(int tx, int tz, const std::vect
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
     cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
+    // Contour edges may stray this many cells from the eroded edge, towards walls and cars too: kept
+    // small so that paths keep the walkers' radius and a body following them does not catch on a car.
+    cfg.maxSimplificationError = 0.6f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;

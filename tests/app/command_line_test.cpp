@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/command_line.h"
 #include "app/script_driver.h"
 #include "platform/core/application.h"
@@ -173,4 +176,44 @@ TEST_F(ScriptRunTest, ObjectsAreFoundByTheTypeOfAComponent) {
     ScriptDriver::Status st;
     for (int i = 0; i < 10 && (st = script->BeforeFrame()) == ScriptDriver::Status::Running; ++i) Engine::Get().Frame();
     EXPECT_EQ(script->failure(), "s:3: wait-for object Widget: no active object or component of that name within 0 s");
+}
+
+// A command may choose the lines that run next (the seeded soak does): they run right after it,
+// before the rest of the script, are checked like a file's lines, and fail under its line.
+TEST_F(ScriptRunTest, InsertedLinesRunNextInOrderAndABadOneIsRefused) {
+    static std::vector<std::string> notes;
+    notes.clear();
+    ScriptDriver::RegisterCommand(
+        "test-note", "test-note TEXT", "record TEXT (tests only)", [](const ScriptDriver::Command&) { return std::string(); },
+        [](ScriptDriver&, const ScriptDriver::Command& c) {
+            notes.push_back(c.rest);
+            return std::string();
+        });
+    ScriptDriver::RegisterCommand(
+        "test-insert", "test-insert LINES", "insert lines split at '|' (tests only)",
+        [](const ScriptDriver::Command&) { return std::string(); },
+        [](ScriptDriver& d, const ScriptDriver::Command& c) {
+            std::string text = c.rest;
+            for (char& ch : text)
+                if (ch == '|') ch = '\n';
+            return d.InsertNext(text);
+        });
+    std::string error;
+    auto script = ScriptDriver::Parse(
+        "test-note first\ntest-insert test-note inner 1|frames 2|test-note inner 2\ntest-note last\n", "s", error);
+    ASSERT_TRUE(script) << error;
+    int frames = 0;
+    while (script->BeforeFrame() == ScriptDriver::Status::Running && frames < 100) {
+        Engine::Get().Frame();
+        ++frames;
+    }
+    EXPECT_EQ(notes, (std::vector<std::string>{"first", "inner 1", "inner 2", "last"}));
+    EXPECT_EQ(frames, 2);
+
+    notes.clear();
+    auto bad = ScriptDriver::Parse("test-note a\n\ntest-insert test-note b|fly 3\ntest-note c\n", "s", error);
+    ASSERT_TRUE(bad) << error;
+    EXPECT_EQ(bad->BeforeFrame(), ScriptDriver::Status::Failed);
+    EXPECT_EQ(bad->failure().rfind("s:3: inserted line:2: unknown command 'fly'", 0), 0u) << bad->failure();
+    EXPECT_EQ(notes, std::vector<std::string>{"a"}) << "nothing of a bad insertion runs";
 }

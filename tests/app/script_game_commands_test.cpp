@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
@@ -138,6 +140,31 @@ TEST_F(ScriptTownTest, ANameMeansTheActiveThingNearestThePlayer) {
     ASSERT_EQ(Run("frames 2\nlook-at Stall\n"), "");
     EXPECT_GT(glm::dot(ViewDirection(), glm::normalize(far->transform().position() - Eye())), 0.999f);
     EXPECT_EQ(Run("wait-for object Stall 1\n"), "");
+}
+
+// Places built alike (two bays, each with its own master) are told apart by a path: the object
+// below the one named first, even when another place's is nearer.
+TEST_F(ScriptTownTest, APathNamesTheThingBelowOneOfSeveralPlaces) {
+    const glm::vec3 eye = Eye();
+    std::vector<UseCounter*> keepers;
+    for (int i = 1; i <= 2; ++i) {
+        GameObject* booth = GameObject::Create("Booth" + std::to_string(i));
+        booth->transform().setPosition(eye + glm::vec3(i == 1 ? 0.5f : -0.8f, 0, 1.5f + 0.5f * static_cast<float>(i)));
+        GameObject* keeper = GameObject::Create("Keeper", &booth->transform());
+        keeper->AddComponent<BoxCollider>()->size = glm::vec3(0.5f);
+        keepers.push_back(keeper->AddComponent<UseCounter>());
+    }
+    EXPECT_EQ(Run("look-at Booth2/Keeper\ninteract\nframes 1\n"), "");
+    EXPECT_GT(glm::dot(ViewDirection(), glm::normalize(keepers[1]->transform().position() - Eye())), 0.999f);
+    EXPECT_EQ(keepers[1]->uses, 1);
+    EXPECT_EQ(keepers[0]->uses, 0);
+    EXPECT_EQ(Run("look-at Keeper\ninteract\nframes 1\n"), "");  // the bare name: the nearer one
+    EXPECT_EQ(keepers[0]->uses, 1);
+    keepers[1]->gameObject()->SetActive(false);
+    EXPECT_EQ(Run("look-at Booth2/Keeper\n"),
+              "s:1: look-at Booth2/Keeper: no layout point, active object or component named 'Booth2/Keeper'");
+    EXPECT_EQ(Run("look-at Booth1/Nobody\n"),
+              "s:1: look-at Booth1/Nobody: no layout point, active object or component named 'Booth1/Nobody'");
 }
 
 TEST_F(ScriptTownTest, StateWritesTheGameAsJson) {

@@ -2,6 +2,7 @@
 // the first visit hour, the customer walks to it, waits out its patience and leaves by the exit;
 // in small worlds a customer whose way is blocked, or whose car stands off the mesh, still ends up
 // at the car and never heads for the world origin.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_obstacle.h"
+#include "platform/physics/collider.h"
 #include "tests/game/cars/car_scene_test_support.h"
 
 namespace {
@@ -170,6 +172,33 @@ TEST_F(CustomerTownTest, AtNightfallTheCustomerAtTheCarEndsTheVisitAndLeaves) {
     EXPECT_EQ(customer->mainState, Customer::MainState::GoExit) << "the night sends the customer home";
     EXPECT_FALSE(customer->IsInteractable());
     EXPECT_TRUE(manager->customers.empty());
+}
+
+// A standing car is cut out of the walkers' mesh, so the point a customer picks near it is beside
+// the body, where the player can walk up and talk, never inside it.
+TEST_F(CustomerTownTest, TheCustomerWaitsBesideTheCarNotInsideItsBody) {
+    OpenOffice();
+    const float visit = clock->clock + 0.02f;
+    Car* car = CarOnSale({visit});
+    const Transform* body = car->transform().Find("BodyCollider");
+    ASSERT_NE(body, nullptr);
+    const glm::vec3 half = body->gameObject()->GetComponent<BoxCollider>()->size * 0.5f;
+    const glm::vec3 centre = car->transform().position();
+    auto inside = [&](const glm::vec3& p) {
+        const glm::vec3 local = glm::inverse(car->transform().rotation()) * (p - centre);
+        return std::abs(local.x) < half.x && std::abs(local.z) < half.z;
+    };
+    Seconds(1);
+    for (const glm::vec3 offset : {glm::vec3(0), glm::vec3(0, 0, half.z * 0.6f), glm::vec3(half.x * 0.6f, 0, 0)}) {
+        NavMeshHit hit;
+        const glm::vec3 ground(centre.x + offset.x, 0.03f, centre.z + offset.z);
+        EXPECT_FALSE(NavMesh::SamplePosition(ground, hit, 0.2f) && hit.hit && inside(hit.position))
+            << "the mesh runs under the car at " << ground.x << "," << ground.z;
+    }
+    for (int i = 0; i < 200 && FindObjectsOfType<Customer>().empty(); ++i) Engine::Get().Frame();
+    Customer* customer = OnlyCustomer();
+    ASSERT_NE(customer, nullptr);
+    EXPECT_FALSE(inside(customer->goingPoint)) << "the customer was sent into the car's body";
 }
 
 TEST_F(CustomerTownTest, AVisitThatFallsDueWhileTheOfficeIsClosedIsDroppedAndTheNextPlanned) {

@@ -2,6 +2,8 @@
 // targets that cannot be reached, nearest walkable points, the run's cache and carved obstacles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/nav/nav_mesh_obstacle.h"
@@ -204,6 +206,63 @@ TEST_F(NavMeshTest, AMovingObstacleCarvesOnlyOnceItStandsStill) {
     EXPECT_TRUE(blocked());
     obstacle->carving = false;
     EXPECT_FALSE(blocked());
+}
+
+// A parked car rocks on its springs by hundredths of a degree. Its footprint's outline then starts
+// at another corner, or gains one, from frame to frame, yet it stands still and must carve.
+TEST_F(NavMeshTest, AParkedObstacleThatOnlyTremblesStillCarves) {
+    Floor({0, 0}, {40, 40});
+    ASSERT_TRUE(BuildFromScene());
+    GameObject* car = GameObject::Create("ParkedCar");
+    car->transform().setPosition({0, 0.75f, 0});
+    NavMeshObstacle* obstacle = car->AddComponent<NavMeshObstacle>();
+    obstacle->size = {2, 1.5f, 4.5f};
+    Frames(1);
+    car->transform().Translate({0, 0, 0.5f});  // just pulled up: it must stand still a while
+    const int frames = static_cast<int>((obstacle->carvingTimeToStationary + 0.2f) * 60);
+    for (int i = 0; i < frames; ++i) {
+        const float sway = (i % 2 == 0 ? 1.0f : -1.0f) * 0.02f;
+        car->transform().setRotation(Transform::FromEuler(glm::vec3(sway * 3, sway, sway * 2)));
+        Frames(1);
+    }
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(kWest, kEast, path));
+    EXPECT_GE(path.corners.size(), 3u) << "the path runs through the parked car";
+    EXPECT_GT(NavMesh::Current()->carvedTileCount(), 0);
+}
+
+// A walker with a body (the player) follows the path's corners: wherever it comes from and however
+// the car stands, the path keeps the walkers' radius from the car, or the body would catch on it.
+TEST_F(NavMeshTest, PathsAroundAParkedCarKeepTheWalkersRadius) {
+    Floor({0, 0}, {80, 80});
+    ASSERT_TRUE(BuildFromScene());
+    const float radius = NavMesh::Current()->input().settings.agentRadius;
+    const glm::vec3 at(0.3f, 0.75f, 0.2f), size(1.6f, 1.0f, 3.6f);
+    for (const float yaw : {0.0f, 45.0f, 88.0f, 90.0f}) {
+        GameObject* car = GameObject::Create("ParkedCar");
+        car->transform().setPosition(at);
+        car->transform().setRotation(Transform::FromEuler(glm::vec3(0, yaw, 0)));
+        car->AddComponent<NavMeshObstacle>()->size = size;
+        const glm::quat toCar = glm::inverse(car->transform().rotation());
+        float closest = INFINITY;
+        for (float a = 0; a < 360; a += 15) {
+            const glm::vec3 from(15 * std::cos(glm::radians(a)), 0, 15 * std::sin(glm::radians(a)));
+            // Across to the other side, and up to the car itself (its side is where that ends).
+            for (const glm::vec3 to : {glm::vec3(-from.x, 0, -from.z), glm::vec3(at.x, 0, at.z)}) {
+                NavMeshPath path;
+                NavMesh::CalculatePath(from, to, path);
+                for (size_t i = 1; i < path.corners.size(); ++i)
+                    for (int k = 0; k <= 50; ++k) {
+                        const glm::vec3 p = glm::mix(path.corners[i - 1], path.corners[i], k / 50.0f);
+                        const glm::vec3 local = toCar * (glm::vec3(p.x, at.y, p.z) - at);
+                        closest = std::min(closest, GroundDistanceToBox(local, glm::vec3(0), size));
+                    }
+            }
+        }
+        EXPECT_GE(closest, radius) << "a path comes within " << closest << " of a car turned " << yaw;
+        Destroy(car);
+        Frames(1);
+    }
 }
 
 }  // namespace
