@@ -6,7 +6,7 @@
 // else a blue dimmed by skyExposure), with exponential fog. Shapes wholly outside the view are
 // skipped, and the opaque ones go in one instanced call per kind of shape. A round shape less than
 // kCoarseBelowPixels across its radius on screen is drawn from a mesh with half the steps, whose
-// outline is then within a third of a pixel of the fine one's. Needs a current GL context.
+// outline is then within a fifth of a pixel of the fine one's. Needs a current GL context.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +42,7 @@ private:
     };
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
     // Radius on screen, in pixels, below which a round shape is drawn coarse.
-    static constexpr float kCoarseBelowPixels = 12.0f;
+    static constexpr float kCoarseBelowPixels = 8.0f;
     ShapeRange shapes_[5], coarseShapes_[5];  // the coarse ones are the fine ones for boxes and planes
     float shapeRadius_[5] = {};  // of the sphere about the origin holding each unit shape
     // Closed convex shapes whose every triangle winds counter-clockwise seen from outside: seen
