@@ -26,6 +26,7 @@
 #include "platform/core/prefs.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/templates.h"
+#include "platform/core/transform.h"
 #include "platform/render/light.h"
 #include "platform/render/quality_settings.h"
 #include "platform/render/renderer.h"
@@ -146,8 +147,11 @@ void BM_WindowFrame(benchmark::State& state) {
     measureWindowFrames(state, window);
 }
 BENCHMARK(BM_WindowFrame)->Args({640, 360, 0})->Args({1280, 720, 0})->Args({1280, 720, 4})->UseRealTime()->MeasureProcessCPUTime();
-// The town as the game loads it, with `cars` owned cars parked in rows of ten before the player
-// (3 m apart, rows 7 m apart), so most of the first sixty are in view.
+// The town as the game loads it, with `cars` owned cars parked in rows of ten before the player,
+// side by side as on a lot (3 m apart, rows 7 m apart, each car facing the player), so most of
+// the first sixty are in view. Each car stands on free ground: cars set end to end 3 m apart
+// would be stood inside one another, and the physics would push them up, under the ground and
+// about for as long as the bench runs, which no player's parked cars do.
 bool BuildTownWithCars(int cars, const std::filesystem::path& folder, std::string* why) {
     std::filesystem::remove_all(folder);
     Application::SetPersistentDataPath(folder);
@@ -172,7 +176,7 @@ bool BuildTownWithCars(int cars, const std::filesystem::path& folder, std::strin
         const glm::vec3 at = glm::vec3(eye.x, 0.6f, eye.z) + ahead * (10.0f + 7.0f * static_cast<float>(k / 10)) +
                              side * (3.0f * static_cast<float>(k % 10) - 13.5f);
         const CarData& model = *catalogue.cars[static_cast<size_t>(k) % catalogue.cars.size()];
-        GameObject* go = Templates::Instantiate(model.carPrefab, at);
+        GameObject* go = Templates::Instantiate(model.carPrefab, at, Transform::LookRotation(-ahead));
         CarData record = CarData::CreateBuyableData(model);
         record.sellPrice = 0;
         go->GetComponent<Car>()->carLoadController->Load(std::move(record));

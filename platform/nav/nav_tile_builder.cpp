@@ -32,7 +32,6 @@ int TriangleCorner(int triangle, int k) {
 
 struct RecastFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
     void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
     void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
@@ -43,6 +42,32 @@ using RecastPtr = std::unique_ptr<T, RecastFree>;
 float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 }  // namespace
+
+// A tile's static floor and what a carved build changes in it, to put back before the next one:
+// carving and erosion change the areas, the regions are written into the spans, and the
+// distance field is made afresh by every build.
+struct NavTileBuilder::KeptField {
+    int tile = -1;
+    FieldPtr field;
+    std::vector<rcCompactSpan> spans;
+    std::vector<unsigned char> areas;
+    unsigned short maxDistance = 0, maxRegions = 0;
+
+    void Keep() {
+        spans.assign(field->spans, field->spans + field->spanCount);
+        areas.assign(field->areas, field->areas + field->spanCount);
+        maxDistance = field->maxDistance;
+        maxRegions = field->maxRegions;
+    }
+    void Restore() {
+        std::copy(spans.begin(), spans.end(), field->spans);
+        std::copy(areas.begin(), areas.end(), field->areas);
+        field->maxDistance = maxDistance;
+        field->maxRegions = maxRegions;
+    }
+};
+
+void NavTileBuilder::FieldFree::operator()(rcCompactHeightfield* field) const { rcFreeCompactHeightfield(field); }
 
 glm::vec2 NavCarve::min() const {
     glm::vec2 m(INFINITY);
@@ -159,6 +184,37 @@ bool NavTileBuilder::FillSolid(const BoxTriangles& box, rcContext& ctx, rcHeight
     return true;
 }
 
+// Rasterised from every box the tile's area (with its border) overlaps.
+NavTileBuilder::FieldPtr NavTileBuilder::StaticField(const rcConfig& cfg, rcContext& ctx) const {
+    const glm::vec2 tileMin(cfg.bmin[0], cfg.bmin[2]), tileMax(cfg.bmax[0], cfg.bmax[2]);
+    auto overlaps = [&](glm::vec2 mn, glm::vec2 mx) {
+        return mn.x <= tileMax.x && mx.x >= tileMin.x && mn.y <= tileMax.y && mx.y >= tileMin.y;
+    };
+    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return nullptr;
+    static const std::vector<int> kTriangles = [] {
+        std::vector<int> t;
+        for (int tri = 0; tri < kBoxTriangles; ++tri)
+            for (int k = 0; k < 3; ++k) t.push_back(TriangleCorner(tri, k));
+        return t;
+    }();
+    for (const BoxTriangles& box : boxes_) {
+        if (!overlaps(box.min, box.max)) continue;
+        if (!rcRasterizeTriangles(&ctx, box.vertices.data(), 8, kTriangles.data(), box.areas.data(), kBoxTriangles,
+                                  *solid, cfg.walkableClimb) ||
+            !FillSolid(box, ctx, *solid, cfg.walkableClimb))
+            return nullptr;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    FieldPtr chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return nullptr;
+    return chf;
+}
+
 std::vector<unsigned char> NavTileBuilder::Build(int tx, int tz, const std::vector<const NavCarve*>& carves) const {
     const NavBuildSettings& s = settings_;
     rcConfig cfg;
@@ -196,29 +252,29 @@ std::vector<unsigned char> NavTileBuilder::Build(int tx, int tz, const std::vect
     };
 
     rcContext ctx(false);
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return {};
-    static const std::vector<int> kTriangles = [] {
-        std::vector<int> t;
-        for (int tri = 0; tri < kBoxTriangles; ++tri)
-            for (int k = 0; k < 3; ++k) t.push_back(TriangleCorner(tri, k));
-        return t;
-    }();
-    for (const BoxTriangles& box : boxes_) {
-        if (!overlaps(box.min, box.max)) continue;
-        if (!rcRasterizeTriangles(&ctx, box.vertices.data(), 8, kTriangles.data(), box.areas.data(), kBoxTriangles,
-                                  *solid, cfg.walkableClimb) ||
-            !FillSolid(box, ctx, *solid, cfg.walkableClimb))
-            return {};
+    FieldPtr fresh;
+    rcCompactHeightfield* chf = nullptr;
+    if (carves.empty()) {
+        fresh = StaticField(cfg, ctx);
+        chf = fresh.get();
+    } else {
+        // A carved build starts from the tile's static floor, kept for the next one.
+        const int tile = tz * tilesX_ + tx;
+        auto kept = std::find_if(fields_.begin(), fields_.end(), [&](const auto& f) { return f->tile == tile; });
+        if (kept != fields_.end()) {
+            (*kept)->Restore();
+            chf = (*kept)->field.get();
+        } else if (FieldPtr built = StaticField(cfg, ctx)) {
+            auto entry = std::make_shared<KeptField>();
+            entry->tile = tile;
+            entry->field = std::move(built);
+            entry->Keep();
+            chf = entry->field.get();
+            fields_.push_back(std::move(entry));
+            if (fields_.size() > kKeptFields) fields_.pop_front();
+        }
     }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return {};
-    solid.reset();
+    if (!chf) return {};
     // Carved before the erosion, so that walkers keep their radius from obstacles as from walls.
     // A floor is blocked when the obstacle reaches into the walker's height above it.
     for (const NavCarve* carve : carves) {

@@ -8,8 +8,14 @@
 
 #include "platform/nav/nav_build_input.h"
 
+#include <deque>
+#include <memory>
+#include <utility>
+
 class rcContext;
 struct rcHeightfield;
+struct rcCompactHeightfield;
+struct rcConfig;
 
 // Where an obstacle keeps walkers out: a convex outline on the ground plane (x, z) and the heights
 // it spans.
@@ -39,6 +45,11 @@ public:
     // included), clamped to the grid: {x0, z0, x1, z1}, empty when x1 < x0.
     glm::ivec4 TilesTouching(glm::vec2 min, glm::vec2 max) const;
 
+    struct FieldFree {
+        void operator()(rcCompactHeightfield* field) const;
+    };
+    using FieldPtr = std::unique_ptr<rcCompactHeightfield, FieldFree>;
+
     // The Detour data of tile (tx, tz), or nothing when no walkable polygon falls in it.
     std::vector<unsigned char> Build(int tx, int tz, const std::vector<const NavCarve*>& carves) const;
 
@@ -56,9 +67,16 @@ private:
     };
     bool FillSolid(const BoxTriangles& box, rcContext& ctx, rcHeightfield& solid, int mergeThreshold) const;
     int borderCells() const;
+    // The floor of the tile cfg covers, filtered and compacted, before anything is carved into it.
+    FieldPtr StaticField(const rcConfig& cfg, rcContext& ctx) const;
 
     NavBuildSettings settings_;
     std::vector<BoxTriangles> boxes_;
     glm::vec3 bmin_{0.0f}, bmax_{0.0f};
     int tilesX_ = 0, tilesZ_ = 0;
+    // The static floors of the last tiles built with carves, newest last: a parked car that
+    // settles or drives off rebuilds the same tiles again, and the floor under it is the same.
+    struct KeptField;
+    static constexpr size_t kKeptFields = 16;
+    mutable std::deque<std::shared_ptr<KeptField>> fields_;
 };

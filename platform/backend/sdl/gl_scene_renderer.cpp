@@ -170,17 +170,23 @@ bool GlSceneRenderer::Init(std::string* error) {
     // Every shape in one buffer; a draw picks its index range.
     std::vector<float> vertices;
     std::vector<uint32_t> indices;
-    for (int s = 0; s < 5; ++s) {
-        const ShapeMesh mesh = BuildShapeMesh(static_cast<Renderer::Shape>(s));
+    auto add = [&](const ShapeMesh& mesh) {
         const uint32_t base = static_cast<uint32_t>(vertices.size() / 6);
-        shapes_[s].firstIndex = static_cast<int>(indices.size());
-        shapes_[s].indexCount = static_cast<int>(mesh.indices.size());
+        const ShapeRange range{static_cast<int>(indices.size()), static_cast<int>(mesh.indices.size())};
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (uint32_t i : mesh.indices) indices.push_back(base + i);
+        return range;
+    };
+    for (int s = 0; s < 5; ++s) {
+        const Renderer::Shape kind = static_cast<Renderer::Shape>(s);
+        const ShapeMesh mesh = BuildShapeMesh(kind);
+        shapes_[s] = add(mesh);
         shapeRadius_[s] = 0;
         for (size_t v = 0; v + 2 < mesh.vertices.size(); v += 6)
             shapeRadius_[s] = std::max(shapeRadius_[s], glm::length(glm::vec3(mesh.vertices[v], mesh.vertices[v + 1], mesh.vertices[v + 2])));
-        closedShape_[s] = static_cast<Renderer::Shape>(s) != Renderer::Shape::Plane && WindsOutward(mesh);
-        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-        for (uint32_t i : mesh.indices) indices.push_back(base + i);
+        const ShapeMesh coarse = BuildShapeMesh(kind, ShapeDetail::Coarse);
+        coarseShapes_[s] = coarse.indices == mesh.indices ? shapes_[s] : add(coarse);
+        closedShape_[s] = kind != Renderer::Shape::Plane && WindsOutward(mesh) && WindsOutward(coarse);
     }
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -243,6 +249,9 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     const float aspect = fb.y > 0 ? static_cast<float>(fb.x) / static_cast<float>(fb.y) : 1.0f;
     const glm::mat4 viewProj = camera->projectionMatrix(aspect) * camera->worldToCameraMatrix();
     const glm::vec3 eye = camera->transform().position();
+    // Pixels per unit of size at clip depth 1: a shape's radius on screen is this times its world
+    // radius over its clip w (the same for a perspective and an orthographic view).
+    const float pixelsPerUnit = std::abs(camera->projectionMatrix(aspect)[1][1]) * 0.5f * static_cast<float>(fb.y);
 
     glm::vec3 sunDir(0, -1, 0), sunColor(0);
     Light* sun = nullptr;
@@ -278,7 +287,16 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
         const float radius = shapeRadius_[static_cast<int>(r->shape)] * stretch;
         const bool oneSided = opaque && closedShape_[static_cast<int>(r->shape)] && glm::determinant(linear) > 0 &&
                               distance > radius + nearReach;
-        (opaque ? opaque_ : clear_).push_back({r, model, distance, oneSided});
+        // A round shape's outline is at most half the unit size out from its axis, stretched by
+        // at most its longest axis.
+        bool coarse = false;
+        if (r->shape == Renderer::Shape::Sphere || r->shape == Renderer::Shape::Cylinder ||
+            r->shape == Renderer::Shape::Capsule) {
+            const float w = (viewProj * glm::vec4(centre, 1.0f)).w;
+            const float longest = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+            coarse = w > radius && 0.5f * longest * pixelsPerUnit < kCoarseBelowPixels * w;
+        }
+        (opaque ? opaque_ : clear_).push_back({r, model, distance, oneSided, coarse});
     });
     // Stable sorts: shapes at the same distance (a rim centred in its tyre) keep the order they were
     // made in, so which of two touching faces wins never hangs on what else is in the list.
@@ -320,28 +338,28 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
                  GL_STREAM_DRAW);
-    auto draw = [&](Renderer::Shape shape, size_t first, size_t count) {
+    auto draw = [&](Renderer::Shape shape, bool coarse, size_t first, size_t count) {
         pointInstances(first);
-        const ShapeRange& range = shapes_[static_cast<int>(shape)];
+        const ShapeRange& range = (coarse ? coarseShapes_ : shapes_)[static_cast<int>(shape)];
         glDrawElementsInstanced(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<uintptr_t>(range.firstIndex) * sizeof(uint32_t)),
                                 static_cast<GLsizei>(count));
         drawn_ += static_cast<int>(count);
     };
     glDisable(GL_BLEND);
-    // Runs of one kind and one sidedness, in the sorted order: the culled ones cost half the
-    // triangles, and the order of what is drawn stays as it was.
+    // Runs of one kind, one sidedness and one detail, in the sorted order: the culled ones cost
+    // half the triangles, and the order of what is drawn stays as it was.
     glCullFace(GL_BACK);
     for (size_t i = 0; i < opaque_.size();) {
         size_t j = i;
         while (j < opaque_.size() && opaque_[j].renderer->shape == opaque_[i].renderer->shape &&
-               opaque_[j].oneSided == opaque_[i].oneSided)
+               opaque_[j].oneSided == opaque_[i].oneSided && opaque_[j].coarse == opaque_[i].coarse)
             ++j;
         if (opaque_[i].oneSided)
             glEnable(GL_CULL_FACE);
         else
             glDisable(GL_CULL_FACE);
-        draw(opaque_[i].renderer->shape, i, j - i);
+        draw(opaque_[i].renderer->shape, opaque_[i].coarse, i, j - i);
         i = j;
     }
     glDisable(GL_CULL_FACE);
@@ -349,7 +367,8 @@ void GlSceneRenderer::Draw(glm::ivec2 fb) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (size_t i = 0; i < clear_.size(); ++i) draw(clear_[i].renderer->shape, opaque_.size() + i, 1);
+        for (size_t i = 0; i < clear_.size(); ++i)
+            draw(clear_[i].renderer->shape, clear_[i].coarse, opaque_.size() + i, 1);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -4,8 +4,9 @@
 // lit by the first directional Light (its colour, intensity and rotation) and RenderSettings'
 // ambient light, under a sky whose colour follows RenderSettings (the fog colour when fog is on,
 // else a blue dimmed by skyExposure), with exponential fog. Shapes wholly outside the view are
-// skipped, and the opaque ones go in one instanced call per kind of shape. Needs a current GL
-// context.
+// skipped, and the opaque ones go in one instanced call per kind of shape. A round shape less than
+// kCoarseBelowPixels across its radius on screen is drawn from a mesh with half the steps, whose
+// outline is then within a fifth of a pixel of the fine one's. Needs a current GL context.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,7 +41,9 @@ private:
         int indexCount = 0;
     };
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0;
-    ShapeRange shapes_[5];
+    // Radius on screen, in pixels, below which a round shape is drawn coarse.
+    static constexpr float kCoarseBelowPixels = 8.0f;
+    ShapeRange shapes_[5], coarseShapes_[5];  // the coarse ones are the fine ones for boxes and planes
     float shapeRadius_[5] = {};  // of the sphere about the origin holding each unit shape
     // Closed convex shapes whose every triangle winds counter-clockwise seen from outside: seen
     // from outside, their back faces are always hidden, so they may be left to the culling.
@@ -50,6 +53,7 @@ private:
         glm::mat4 model;
         float distance;
         bool oneSided;  // back faces culled: opaque, closed, not mirrored, the eye well outside
+        bool coarse;    // small enough on screen for the coarse mesh
     };
     std::vector<DrawItem> opaque_, clear_;  // kept between frames for their room
     // What the shader reads per shape drawn.

@@ -7,10 +7,11 @@
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 24;  // around
-constexpr int kRings = 12;     // pole to pole
 
 struct Builder {
+    // Steps around and from pole to pole; a coarse mesh has half of each.
+    int segments = 24;
+    int rings = 12;
     ShapeMesh mesh;
     uint32_t Add(glm::vec3 p, glm::vec3 n) {
         const uint32_t index = static_cast<uint32_t>(mesh.vertexCount());
@@ -60,14 +61,14 @@ void plane(Builder& b) {
 void revolve(Builder& b, const std::vector<std::pair<glm::vec2, glm::vec2>>& profile) {
     const uint32_t first = static_cast<uint32_t>(b.mesh.vertexCount());
     for (const auto& [point, normal] : profile)
-        for (int s = 0; s <= kSegments; ++s) {
-            const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+        for (int s = 0; s <= b.segments; ++s) {
+            const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(b.segments);
             const float cs = std::cos(a), sn = std::sin(a);
             b.Add({point.x * cs, point.y, point.x * sn}, glm::normalize(glm::vec3(normal.x * cs, normal.y, normal.x * sn)));
         }
-    const uint32_t row = kSegments + 1;
+    const uint32_t row = static_cast<uint32_t>(b.segments) + 1;
     for (size_t r = 0; r + 1 < profile.size(); ++r)
-        for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
+        for (uint32_t s = 0; s < static_cast<uint32_t>(b.segments); ++s) {
             const uint32_t a = first + static_cast<uint32_t>(r) * row + s;
             // At a pole the ring is a point: one triangle, not a quad with a flat half.
             if (profile[r].first.x < 1e-6f) b.Tri(a, a + 1 + row, a + row);
@@ -80,32 +81,37 @@ void disc(Builder& b, float y, float radius, float facing) {
     const glm::vec3 n(0, facing, 0);
     const uint32_t centre = b.Add({0, y, 0}, n);
     const uint32_t first = static_cast<uint32_t>(b.mesh.vertexCount());
-    for (int s = 0; s <= kSegments; ++s) {
-        const float a = 2 * kPi * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= b.segments; ++s) {
+        const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(b.segments);
         b.Add({radius * std::cos(a), y, radius * std::sin(a)}, n);
     }
-    for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) b.Tri(centre, first + s, first + s + 1);
+    for (uint32_t s = 0; s < static_cast<uint32_t>(b.segments); ++s) b.Tri(centre, first + s, first + s + 1);
 }
 
 // Half a sphere of `radius` centred at y = `centre`, from its pole to its equator.
-void hemisphereProfile(std::vector<std::pair<glm::vec2, glm::vec2>>& out, float radius, float centre, bool top) {
-    for (int r = 0; r <= kRings / 2; ++r) {
-        const float phi = kPi * 0.5f * static_cast<float>(r) / (kRings / 2);  // 0 at the pole
+void hemisphereProfile(std::vector<std::pair<glm::vec2, glm::vec2>>& out, int rings, float radius, float centre,
+                       bool top) {
+    for (int r = 0; r <= rings / 2; ++r) {
+        const float phi = kPi * 0.5f * static_cast<float>(r) / static_cast<float>(rings / 2);  // 0 at the pole
         const float ny = (top ? 1.0f : -1.0f) * std::cos(phi), nr = std::sin(phi);
         out.push_back({{radius * nr, centre + radius * ny}, {nr, ny}});
     }
 }
 }  // namespace
 
-ShapeMesh BuildShapeMesh(Renderer::Shape shape) {
+ShapeMesh BuildShapeMesh(Renderer::Shape shape, ShapeDetail detail) {
     Builder b;
+    if (detail == ShapeDetail::Coarse) {
+        b.segments /= 2;
+        b.rings /= 2;
+    }
     switch (shape) {
         case Renderer::Shape::Box: box(b); break;
         case Renderer::Shape::Plane: plane(b); break;
         case Renderer::Shape::Sphere: {
             std::vector<std::pair<glm::vec2, glm::vec2>> profile;
-            for (int r = 0; r <= kRings; ++r) {
-                const float phi = kPi * static_cast<float>(r) / kRings;
+            for (int r = 0; r <= b.rings; ++r) {
+                const float phi = kPi * static_cast<float>(r) / static_cast<float>(b.rings);
                 const glm::vec2 n(std::sin(phi), -std::cos(phi));
                 profile.push_back({n * 0.5f, n});
             }
@@ -119,9 +125,9 @@ ShapeMesh BuildShapeMesh(Renderer::Shape shape) {
             break;
         case Renderer::Shape::Capsule: {
             std::vector<std::pair<glm::vec2, glm::vec2>> profile;
-            hemisphereProfile(profile, 0.25f, -0.25f, false);
+            hemisphereProfile(profile, b.rings, 0.25f, -0.25f, false);
             std::vector<std::pair<glm::vec2, glm::vec2>> top;
-            hemisphereProfile(top, 0.25f, 0.25f, true);
+            hemisphereProfile(top, b.rings, 0.25f, 0.25f, true);
             profile.insert(profile.end(), top.rbegin(), top.rend());
             revolve(b, profile);
             break;

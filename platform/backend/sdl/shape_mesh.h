@@ -18,4 +18,8 @@ struct ShapeMesh {
     int vertexCount() const { return static_cast<int>(vertices.size() / 6); }
 };
 
-ShapeMesh BuildShapeMesh(Renderer::Shape shape);
+// How finely the round shapes (sphere, cylinder, capsule) are cut: a coarse one has half the steps
+// around and from pole to pole, for shapes a few pixels across. Boxes and planes are the same in both.
+enum class ShapeDetail { Full, Coarse };
+
+ShapeMesh BuildShapeMesh(Renderer::Shape shape, ShapeDetail detail = ShapeDetail::Full);

@@ -17,8 +17,10 @@ TEST(ShapeMeshTest, EveryShapeHasItsUnitSizeAndSoundTriangles) {
         {Renderer::Shape::Capsule, {-0.25f, -0.5f, -0.25f}, {0.25f, 0.5f, 0.25f}},
         {Renderer::Shape::Plane, {-0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}},
     };
+    for (const ShapeDetail detail : {ShapeDetail::Full, ShapeDetail::Coarse})
     for (const Case& c : cases) {
-        const ShapeMesh mesh = BuildShapeMesh(c.shape);
+        SCOPED_TRACE(detail == ShapeDetail::Full ? "full" : "coarse");
+        const ShapeMesh mesh = BuildShapeMesh(c.shape, detail);
         ASSERT_GT(mesh.vertexCount(), 3);
         ASSERT_EQ(mesh.indices.size() % 3, 0u);
         glm::vec3 low(1e9f), high(-1e9f);
@@ -50,5 +52,16 @@ TEST(ShapeMeshTest, EveryShapeHasItsUnitSizeAndSoundTriangles) {
             EXPECT_GT(glm::dot(face, normal(i) + normal(i + 1) + normal(i + 2)), 0.0f)
                 << static_cast<int>(c.shape) << " triangle " << i / 3;
         }
+    }
+}
+
+// The coarse round shapes are what makes far wheels cheap: half the triangles, and the same
+// shape as the fine ones for boxes and planes.
+TEST(ShapeMeshTest, CoarseRoundShapesHaveHalfTheTriangles) {
+    for (const Renderer::Shape shape : {Renderer::Shape::Box, Renderer::Shape::Plane})
+        EXPECT_EQ(BuildShapeMesh(shape, ShapeDetail::Coarse).indices, BuildShapeMesh(shape).indices);
+    for (const Renderer::Shape shape : {Renderer::Shape::Sphere, Renderer::Shape::Cylinder}) {
+        const size_t fine = BuildShapeMesh(shape).indices.size(), coarse = BuildShapeMesh(shape, ShapeDetail::Coarse).indices.size();
+        EXPECT_LE(coarse * 2, fine) << static_cast<int>(shape);
     }
 }
