@@ -525,18 +525,24 @@ void PhysicsWorld::takeMoved() {
               [](const Collider* a, const Collider* b) { return a->state().slot < b->state().slot; });
 }
 
-// Looks for colliders whose shape, owner or layer changed and for moved layers of bodies.
+// Looks for colliders whose shape, owner or layer changed and for moved layers of bodies. Shape
+// fields and layers count their writes: while none was written and no parent or body changed,
+// only colliders whose transform moved (their scale) can differ from what was built.
 void PhysicsWorld::syncParameters() {
     static thread_local std::vector<float> key;
     const bool treeMoved = bodiesChanged_ || nearestAtHierarchy_ != Transform::hierarchyVersion();
     bodiesChanged_ = false;
     nearestAtHierarchy_ = Transform::hierarchyVersion();
-    for (Collider* c : liveColliders()) {
+    const bool fieldsWritten = fieldWritesSeen_ != ColliderFieldWrites::writes;
+    const bool layersWritten = layerWritesSeen_ != GameObjectLayerWrites::writes;
+    fieldWritesSeen_ = ColliderFieldWrites::writes;
+    layerWritesSeen_ = GameObjectLayerWrites::writes;
+    const auto look = [&](Collider* c) {
         ColliderState& s = c->state();
         if (treeMoved || !s.built) s.nearest = nearestBody(c);
         if (!s.built) {
             structureDirty_ = true;
-            continue;
+            return;
         }
         Rigidbody* body = s.nearest;
         Rigidbody* owner = c->isTrigger ? nullptr : body;
@@ -549,7 +555,14 @@ void PhysicsWorld::syncParameters() {
             removeStandalone(c);
             addStandalone(c);
         }
+    };
+    if (treeMoved || fieldsWritten || layersWritten) {
+        for (Collider* c : liveColliders()) look(c);
+    } else {
+        for (Collider* c : movedColliders_)
+            if (c->state().registered) look(c);
     }
+    if (!layersWritten) return;
     for (Rigidbody* b : bodies_) {
         RigidbodyState& s = b->state();
         if (s.inWorld && !s.dirty && s.info.layer != b->gameObject()->layer) {

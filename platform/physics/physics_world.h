@@ -153,6 +153,9 @@ private:
     // What nearestBody answers stands while no parent and no body changes.
     std::uint64_t nearestAtHierarchy_ = ~std::uint64_t{0};
     bool bodiesChanged_ = true;
+    // The write counts of collider fields and object layers at the last look (syncParameters).
+    std::uint64_t fieldWritesSeen_ = ~std::uint64_t{0};
+    std::uint64_t layerWritesSeen_ = ~std::uint64_t{0};
     bool structureDirty_ = true;
     bool refilter_ = false;
 };
