@@ -698,14 +698,19 @@ void PhysicsWorld::Step(float dt) {
     SyncStructure();
     syncPoses();
     const float h = dt / kSubsteps;
+    // The bodies given forces for this step, found once (nothing adds any between substeps).
+    pushed_.clear();
+    for (Rigidbody* b : bodies_) {
+        const RigidbodyState& s = b->state();
+        if (s.force != glm::vec3(0.0f) || s.torque != glm::vec3(0.0f) || s.accel != glm::vec3(0.0f) ||
+            s.angularAccel != glm::vec3(0.0f))
+            pushed_.push_back(b);
+    }
     for (int i = 0; i < kSubsteps; ++i) {
-        for (Rigidbody* b : bodies_) {
+        for (Rigidbody* b : pushed_) {
             RigidbodyState& s = b->state();
             if (!s.inWorld || b->isKinematic_) continue;
             btRigidBody* body = s.body.get();
-            const bool pushed = s.force != glm::vec3(0.0f) || s.torque != glm::vec3(0.0f) ||
-                                s.accel != glm::vec3(0.0f) || s.angularAccel != glm::vec3(0.0f);
-            if (!pushed) continue;
             body->activate();
             body->applyCentralForce(ToBt(s.force));
             body->applyTorque(ToBt(s.torque));
@@ -717,10 +722,11 @@ void PhysicsWorld::Step(float dt) {
         dynamics_->stepSimulation(h, 1, h);
         gatherContacts();
     }
-    for (Rigidbody* b : bodies_) {
+    for (Rigidbody* b : pushed_) {
         RigidbodyState& s = b->state();
         s.force = s.torque = s.accel = s.angularAccel = glm::vec3(0.0f);
     }
+    pushed_.clear();
     writeBack();
     ++stepCount_;
     sendNotices();

@@ -128,6 +128,7 @@ private:
     std::vector<Collider*> colliders_;  // in order of registration; removed ones leave a hole
     size_t colliderHoles_ = 0;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> pushed_;  // bodies with forces in the running step (Step)
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     std::vector<Action> actions_;
     // Shapes replaced while a compound may still point at them; freed once bodies are rebuilt.
