@@ -2,13 +2,20 @@
 // A named object in a scene: an active flag, a transform and a list of components.
 // Objects are owned by the engine; hold them through Ref<GameObject> beyond a frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/counted_field.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
+
+// Bumped by every write to an object's layer.
+struct GameObjectLayerWrites {
+    static inline std::uint64_t writes = 0;
+};
 
 class GameObject : public Object {
 public:
@@ -22,7 +29,9 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     std::string tag = "Untagged";
-    int layer = 0;
+    // Counts its writes (GameObjectLayerWrites), so the physics world reads layers only after one
+    // was set.
+    CountedField<int, GameObjectLayerWrites> layer = 0;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

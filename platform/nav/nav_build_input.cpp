@@ -26,7 +26,7 @@ NavBuildInput NavBuildInput::FromStaticColliders(float walkableTopMax, NavBuildS
         const Transform& t = c->transform();
         Box box;
         box.center = t.TransformPoint(c->center);
-        box.size = glm::abs(c->size * t.lossyScale());
+        box.size = glm::abs(c->size.get() * t.lossyScale());
         box.rotation = t.rotation();
         float top = box.center.y;
         for (const glm::vec3& p : box.corners()) top = std::max(top, p.y);

@@ -62,12 +62,16 @@ void CharacterBody::applyShape() {
     if (CapsuleCollider* c = capsule_.get()) {
         const float r = std::max(radius, 0.01f);
         const float h = std::max(height, 2 * r);
-        c->radius = r;
-        c->height = h;
-        c->center = {0, h * 0.5f, 0};
-        c->direction = CapsuleCollider::Direction::Y;
-        c->friction = 0;
-        c->bounciness = 0;
+        // Only what differs is written: a write makes the physics world read every collider again.
+        const auto set = [](auto& field, const auto& value) {
+            if (!(field.get() == value)) field = value;
+        };
+        set(c->radius, r);
+        set(c->height, h);
+        set(c->center, glm::vec3(0, h * 0.5f, 0));
+        set(c->direction, CapsuleCollider::Direction::Y);
+        set(c->friction, 0.0f);
+        set(c->bounciness, 0.0f);
     }
     if (Rigidbody* b = body_.get(); b && mass != appliedMass_) {
         b->setMass(mass);

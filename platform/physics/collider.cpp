@@ -64,30 +64,32 @@ Bounds Collider::bounds() const {
 // ---- shapes ----
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const glm::vec3& scale, bool) const {
-    const glm::vec3 half = glm::max(glm::abs(size * scale) * 0.5f, glm::vec3(0.001f));
+    const glm::vec3 half = glm::max(glm::abs(size.get() * scale) * 0.5f, glm::vec3(0.001f));
     return std::make_unique<btBoxShape>(ToBt(half));
 }
 void BoxCollider::AppendShapeKey(std::vector<float>& key) const {
-    key.insert(key.end(), {center.x, center.y, center.z, size.x, size.y, size.z});
+    const glm::vec3 c = center, s = size;
+    key.insert(key.end(), {c.x, c.y, c.z, s.x, s.y, s.z});
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const glm::vec3& scale, bool) const {
     const float s = std::max({scale.x, scale.y, scale.z});
-    return std::make_unique<btSphereShape>(std::max(std::abs(radius) * s, 0.001f));
+    return std::make_unique<btSphereShape>(std::max(std::abs(radius.get()) * s, 0.001f));
 }
 void SphereCollider::AppendShapeKey(std::vector<float>& key) const {
-    key.insert(key.end(), {center.x, center.y, center.z, radius});
+    const glm::vec3 c = center;
+    key.insert(key.end(), {c.x, c.y, c.z, radius.get()});
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& scale, bool) const {
-    const int axis = static_cast<int>(direction);
+    const int axis = static_cast<int>(direction.get());
     float along = scale[axis], across = 0;
     for (int i = 0; i < 3; ++i)
         if (i != axis) across = std::max(across, scale[i]);
-    const float r = std::max(std::abs(radius) * across, 0.001f);
+    const float r = std::max(std::abs(radius.get()) * across, 0.001f);
     // The straight part between the caps; a capsule shorter than its two caps is a sphere.
-    const float mid = std::max(std::abs(height) * along - 2 * r, 0.0f);
-    switch (direction) {
+    const float mid = std::max(std::abs(height.get()) * along - 2 * r, 0.0f);
+    switch (direction.get()) {
     case Direction::X: return std::make_unique<btCapsuleShapeX>(r, mid);
     case Direction::Z: return std::make_unique<btCapsuleShapeZ>(r, mid);
     case Direction::Y: break;
@@ -95,13 +97,15 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& s
     return std::make_unique<btCapsuleShape>(r, mid);
 }
 void CapsuleCollider::AppendShapeKey(std::vector<float>& key) const {
-    key.insert(key.end(), {center.x, center.y, center.z, radius, height, static_cast<float>(direction)});
+    const glm::vec3 c = center;
+    key.insert(key.end(), {c.x, c.y, c.z, radius.get(), height.get(), static_cast<float>(direction.get())});
 }
 
 void MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<int> triangles) {
     vertices_ = std::move(vertices);
     triangles_ = std::move(triangles);
     ++meshVersion_;
+    ++ColliderFieldWrites::writes;
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scale, bool movable) const {

@@ -6,27 +6,37 @@
 // never meet.
 //
 // Shape fields may be changed at any time; the change takes effect at the next physics step.
-// Sizes are in the object's local space and scaled by its transform.
+// Sizes are in the object's local space and scaled by its transform. The fields count their
+// writes (CountedField), so the world reads them again only after some collider's field was set.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/counted_field.h"
 #include "platform/physics/physics_types.h"
 
 class btCollisionShape;
 class Rigidbody;
 struct ColliderState;
 
+// Bumped by every write to a collider's shape fields (those of every kind below).
+struct ColliderFieldWrites {
+    static inline std::uint64_t writes = 0;
+};
+template <class T>
+using ColliderField = CountedField<T, ColliderFieldWrites>;
+
 class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool isTrigger = false;
-    float friction = 0.6f;
-    float bounciness = 0.0f;
+    ColliderField<bool> isTrigger = false;
+    ColliderField<float> friction = 0.6f;
+    ColliderField<float> bounciness = 0.0f;
 
     // The body this collider belongs to, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -51,8 +61,8 @@ private:
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
+    ColliderField<glm::vec3> center{glm::vec3(0.0f)};
+    ColliderField<glm::vec3> size{glm::vec3(1.0f)};
 
     std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale, bool movable) const override;
     void AppendShapeKey(std::vector<float>& key) const override;
@@ -61,8 +71,8 @@ public:
 
 class SphereCollider : public Collider {
 public:
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
+    ColliderField<glm::vec3> center{glm::vec3(0.0f)};
+    ColliderField<float> radius = 0.5f;
 
     std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale, bool movable) const override;
     void AppendShapeKey(std::vector<float>& key) const override;
@@ -72,10 +82,10 @@ public:
 class CapsuleCollider : public Collider {
 public:
     enum class Direction { X = 0, Y = 1, Z = 2 };
-    glm::vec3 center{0.0f};
-    float radius = 0.5f;
-    float height = 2.0f;  // end to end, both caps included
-    Direction direction = Direction::Y;
+    ColliderField<glm::vec3> center{glm::vec3(0.0f)};
+    ColliderField<float> radius = 0.5f;
+    ColliderField<float> height = 2.0f;  // end to end, both caps included
+    ColliderField<Direction> direction = Direction::Y;
 
     std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale, bool movable) const override;
     void AppendShapeKey(std::vector<float>& key) const override;
@@ -87,7 +97,7 @@ public:
 // a moving body it is used as its hull, with a warning).
 class MeshCollider : public Collider {
 public:
-    bool convex = false;
+    ColliderField<bool> convex = false;
 
     void SetMesh(std::vector<glm::vec3> vertices, std::vector<int> triangles);
     const std::vector<glm::vec3>& vertices() const { return vertices_; }

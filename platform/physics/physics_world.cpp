@@ -525,18 +525,24 @@ void PhysicsWorld::takeMoved() {
               [](const Collider* a, const Collider* b) { return a->state().slot < b->state().slot; });
 }
 
-// Looks for colliders whose shape, owner or layer changed and for moved layers of bodies.
+// Looks for colliders whose shape, owner or layer changed and for moved layers of bodies. Shape
+// fields and layers count their writes: while none was written and no parent or body changed,
+// only colliders whose transform moved (their scale) can differ from what was built.
 void PhysicsWorld::syncParameters() {
     static thread_local std::vector<float> key;
     const bool treeMoved = bodiesChanged_ || nearestAtHierarchy_ != Transform::hierarchyVersion();
     bodiesChanged_ = false;
     nearestAtHierarchy_ = Transform::hierarchyVersion();
-    for (Collider* c : liveColliders()) {
+    const bool fieldsWritten = fieldWritesSeen_ != ColliderFieldWrites::writes;
+    const bool layersWritten = layerWritesSeen_ != GameObjectLayerWrites::writes;
+    fieldWritesSeen_ = ColliderFieldWrites::writes;
+    layerWritesSeen_ = GameObjectLayerWrites::writes;
+    const auto look = [&](Collider* c) {
         ColliderState& s = c->state();
         if (treeMoved || !s.built) s.nearest = nearestBody(c);
         if (!s.built) {
             structureDirty_ = true;
-            continue;
+            return;
         }
         Rigidbody* body = s.nearest;
         Rigidbody* owner = c->isTrigger ? nullptr : body;
@@ -549,7 +555,14 @@ void PhysicsWorld::syncParameters() {
             removeStandalone(c);
             addStandalone(c);
         }
+    };
+    if (treeMoved || fieldsWritten || layersWritten) {
+        for (Collider* c : liveColliders()) look(c);
+    } else {
+        for (Collider* c : movedColliders_)
+            if (c->state().registered) look(c);
     }
+    if (!layersWritten) return;
     for (Rigidbody* b : bodies_) {
         RigidbodyState& s = b->state();
         if (s.inWorld && !s.dirty && s.info.layer != b->gameObject()->layer) {
@@ -685,14 +698,19 @@ void PhysicsWorld::Step(float dt) {
     SyncStructure();
     syncPoses();
     const float h = dt / kSubsteps;
+    // The bodies given forces for this step, found once (nothing adds any between substeps).
+    pushed_.clear();
+    for (Rigidbody* b : bodies_) {
+        const RigidbodyState& s = b->state();
+        if (s.force != glm::vec3(0.0f) || s.torque != glm::vec3(0.0f) || s.accel != glm::vec3(0.0f) ||
+            s.angularAccel != glm::vec3(0.0f))
+            pushed_.push_back(b);
+    }
     for (int i = 0; i < kSubsteps; ++i) {
-        for (Rigidbody* b : bodies_) {
+        for (Rigidbody* b : pushed_) {
             RigidbodyState& s = b->state();
             if (!s.inWorld || b->isKinematic_) continue;
             btRigidBody* body = s.body.get();
-            const bool pushed = s.force != glm::vec3(0.0f) || s.torque != glm::vec3(0.0f) ||
-                                s.accel != glm::vec3(0.0f) || s.angularAccel != glm::vec3(0.0f);
-            if (!pushed) continue;
             body->activate();
             body->applyCentralForce(ToBt(s.force));
             body->applyTorque(ToBt(s.torque));
@@ -704,10 +722,11 @@ void PhysicsWorld::Step(float dt) {
         dynamics_->stepSimulation(h, 1, h);
         gatherContacts();
     }
-    for (Rigidbody* b : bodies_) {
+    for (Rigidbody* b : pushed_) {
         RigidbodyState& s = b->state();
         s.force = s.torque = s.accel = s.angularAccel = glm::vec3(0.0f);
     }
+    pushed_.clear();
     writeBack();
     ++stepCount_;
     sendNotices();

@@ -128,6 +128,7 @@ private:
     std::vector<Collider*> colliders_;  // in order of registration; removed ones leave a hole
     size_t colliderHoles_ = 0;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> pushed_;  // bodies with forces in the running step (Step)
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
     std::vector<Action> actions_;
     // Shapes replaced while a compound may still point at them; freed once bodies are rebuilt.
@@ -153,6 +154,9 @@ private:
     // What nearestBody answers stands while no parent and no body changes.
     std::uint64_t nearestAtHierarchy_ = ~std::uint64_t{0};
     bool bodiesChanged_ = true;
+    // The write counts of collider fields and object layers at the last look (syncParameters).
+    std::uint64_t fieldWritesSeen_ = ~std::uint64_t{0};
+    std::uint64_t layerWritesSeen_ = ~std::uint64_t{0};
     bool structureDirty_ = true;
     bool refilter_ = false;
 };

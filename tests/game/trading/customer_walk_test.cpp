@@ -182,7 +182,7 @@ TEST_F(CustomerTownTest, TheCustomerWaitsBesideTheCarNotInsideItsBody) {
     Car* car = CarOnSale({visit});
     const Transform* body = car->transform().Find("BodyCollider");
     ASSERT_NE(body, nullptr);
-    const glm::vec3 half = body->gameObject()->GetComponent<BoxCollider>()->size * 0.5f;
+    const glm::vec3 half = body->gameObject()->GetComponent<BoxCollider>()->size.get() * 0.5f;
     const glm::vec3 centre = car->transform().position();
     auto inside = [&](const glm::vec3& p) {
         const glm::vec3 local = glm::inverse(car->transform().rotation()) * (p - centre);

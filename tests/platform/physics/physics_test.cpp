@@ -191,6 +191,35 @@ TEST_F(PhysicsTest, ShapeAndLayerChangesTakeEffectAtTheNextStep) {
     EXPECT_LT(box->transform().position().y, -1.0f) << "falls through the ground it no longer meets";
 }
 
+// The world skips reading the fields of colliders nobody wrote: a write to one that has stood
+// still for many steps must still be seen at the next step.
+TEST_F(PhysicsTest, FieldWritesOnAStillStaticColliderTakeEffectAtTheNextStep) {
+    struct Case {
+        const char* what;
+        void (*write)(GameObject& ground);
+    };
+    const Case cases[] = {
+        {"turned into a trigger", [](GameObject& g) { g.GetComponent<BoxCollider>()->isTrigger = true; }},
+        {"moved to an unseen layer", [](GameObject& g) { g.layer = 12; }},
+        {"shape centred elsewhere", [](GameObject& g) { g.GetComponent<BoxCollider>()->center = {100, 0, 0}; }},
+        {"shape made narrow", [](GameObject& g) { g.GetComponent<BoxCollider>()->size = {0.1f, 1, 0.1f}; }},
+    };
+    const glm::vec3 from{1, 10, 1}, down{0, -1, 0};
+    const int mask = Physics::kAllLayers & ~(1 << 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Reset();
+        GameObject* ground = Ground();
+        Box("Box", {5, 0.5f, 5});  // a body settling beside it: other work goes on
+        Engine::Get().RunSeconds(1.0);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(from, down, hit, 20, mask, QueryTriggerInteraction::Ignore));
+        c.write(*ground);
+        Engine::Get().RunFrames(2);
+        EXPECT_FALSE(Physics::Raycast(from, down, hit, 20, mask, QueryTriggerInteraction::Ignore));
+    }
+}
+
 TEST_F(PhysicsTest, RayHitsNearestNonTriggerColliderOnTheMask) {
     StaticBox("Trigger", {0, 0, 2}, glm::vec3(1), 0, true);
     StaticBox("OtherLayer", {0, 0, 4}, glm::vec3(1), 9);
