@@ -168,18 +168,27 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
     // is let go of and freed.
     std::vector<GameObject*> doomed;
-    std::vector<GameObject*> stack;
+    std::vector<Component*> parts;  // theirs, for the calls (one a component gains now is never on)
+    // Every object, component and list here is a miss in memory: the walks ask for what comes a
+    // little ahead (children as they are stacked, components by their place in `parts`), so that
+    // the misses overlap instead of queueing.
+    constexpr size_t kAhead = 8;
+    std::vector<Transform*> stack;
     bool nested = false;  // a root below another object may also be inside another root's tree
     for (GameObject* go : roots) {
         nested = nested || go->transform().parent();
-        stack.push_back(go);
+        stack.push_back(&go->transform());
         while (!stack.empty()) {
-            GameObject* next = stack.back();
+            GameObject* next = stack.back()->gameObject();
             stack.pop_back();
             doomed.push_back(next);
             next->destroying_ = true;
+            for (const auto& c : next->components_) parts.push_back(c.get());
             const auto& children = next->transform().children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                __builtin_prefetch(*it);
+                stack.push_back(*it);
+            }
         }
     }
     // Sorted by address, for the look-ups below; only the first place of an object counts.
@@ -197,6 +206,9 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         for (size_t i = 0; i < doomed.size(); ++i)
             if (!repeat[i]) doomed[kept++] = doomed[i];
         doomed.resize(kept);
+        parts.clear();
+        for (GameObject* go : doomed)
+            for (const auto& c : go->components_) parts.push_back(c.get());
     }
     auto alone = [&](const Component* c) {
         auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<const GameObject*, size_t>(c->gameObject_, 0));
@@ -213,12 +225,14 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         if (c->awoken_) c->OnDestroy();
     }
     // Everything here is marked, so a refresh only switches off what is live (OnDisable).
-    for (GameObject* go : doomed)
-        for (size_t i = 0; i < go->components_.size(); ++i)
-            if (go->components_[i]->live_) refresh(go->components_[i].get());
-    for (GameObject* go : doomed)
-        for (size_t i = 0; i < go->components_.size(); ++i)
-            if (go->components_[i]->awoken_) go->components_[i]->OnDestroy();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+        if (parts[i]->live_) refresh(parts[i]);
+    }
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+        if (parts[i]->awoken_) parts[i]->OnDestroy();
+    }
 
     // No call runs from here on. Nothing may keep pointing at what is freed: the queues lose
     // their entries (a destroying component that is off never comes on again), the phase lists
@@ -246,8 +260,15 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     }
     ++componentsVersion_;
     bool anyFreed = false;
-    for (GameObject* go : doomed) {
-        for (auto& c : go->components_) forget(c.get());
+    size_t part = 0;  // where this walk is in `parts` (an object may have gained components since)
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        GameObject* go = doomed[i];
+        if (i + kAhead < doomed.size()) __builtin_prefetch(doomed[i + kAhead]);
+        for (auto& c : go->components_) {
+            if (part < parts.size() && parts[part] == c.get()) ++part;
+            if (part + kAhead < parts.size()) __builtin_prefetch(parts[part + kAhead]);
+            forget(c.get());
+        }
         // Its parent is alive still (one doomed lets go of its children before it is freed).
         go->transform().detachFromParent();
         for (Transform* child : go->transform().children()) child->orphan();
