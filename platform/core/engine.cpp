@@ -103,12 +103,16 @@ void Engine::refreshInner(Component* c) {
             startQueue_.push_back(c);
         }
     } else if (!want && c->live_) {
-        c->live_ = false;
-        for (int p = 0; p < kPhases; ++p)
-            if (c->phaseSlot_[p] >= 0) ++phases_[p].stale;
-        routines_.StopAll(c);
-        c->OnDisable();
+        switchOff(c);
     }
+}
+
+void Engine::switchOff(Component* c) {
+    c->live_ = false;
+    for (int p = 0; p < kPhases; ++p)
+        if (c->phaseSlot_[p] >= 0) ++phases_[p].stale;
+    routines_.StopAll(c);
+    c->OnDisable();
 }
 
 void Engine::refreshTree(GameObject* go) {
@@ -224,11 +228,14 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         refresh(c);
         if (c->awoken_) c->OnDestroy();
     }
-    // Everything here is marked, so a refresh only switches off what is live (OnDisable).
+    // Everything here is marked, so what is live only goes off (what a refresh would do, without
+    // a look at the object).
+    ++callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
-        if (parts[i]->live_) refresh(parts[i]);
+        if (parts[i]->live_) switchOff(parts[i]);
     }
+    --callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
         if (parts[i]->awoken_) parts[i]->OnDestroy();

@@ -97,6 +97,7 @@ private:
     void teardown(std::vector<GameObject*> objects, std::vector<Component*> components);
     void teardownInner(std::vector<GameObject*> objects, std::vector<Component*> components);
     void markDestroying(GameObject* go);
+    void switchOff(Component* c);  // a live component goes off: OnDisable
     void runHooks(int kind);
     const std::vector<Hook>& hooksOf(int kind);
     void flushIfIdle();
