@@ -172,10 +172,10 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
     // is let go of and freed.
     std::vector<GameObject*> doomed;
-    std::vector<Component*> parts;  // theirs, for the calls (one a component gains now is never on)
+    std::vector<Component*> parts;  // theirs, listed by the OnDisable walk
     // Every object, component and list here is a miss in memory: the walks ask for what comes a
-    // little ahead (children as they are stacked, components by their place in `parts`), so that
-    // the misses overlap instead of queueing.
+    // little ahead (children as they are stacked, then objects, their lists and components by
+    // their place in `doomed`, or components by theirs in `parts`), so the misses overlap.
     constexpr size_t kAhead = 8;
     std::vector<Transform*> stack;
     bool nested = false;  // a root below another object may also be inside another root's tree
@@ -187,7 +187,6 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
             stack.pop_back();
             doomed.push_back(next);
             next->destroying_ = true;
-            for (const auto& c : next->components_) parts.push_back(c.get());
             const auto& children = next->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 __builtin_prefetch(*it);
@@ -210,10 +209,17 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         for (size_t i = 0; i < doomed.size(); ++i)
             if (!repeat[i]) doomed[kept++] = doomed[i];
         doomed.resize(kept);
-        parts.clear();
-        for (GameObject* go : doomed)
-            for (const auto& c : go->components_) parts.push_back(c.get());
     }
+    // Behind each object its list of components is a miss, and behind the list each component:
+    // a walk over the objects asks for each of these a few steps before it needs it.
+    constexpr size_t kStep = 4;
+    auto ahead = [&](size_t i) {
+        const size_t n = doomed.size();
+        if (i + 3 * kStep < n) __builtin_prefetch(&doomed[i + 3 * kStep]->components_);
+        if (i + 2 * kStep < n) __builtin_prefetch(doomed[i + 2 * kStep]->components_.data());
+        if (i + kStep < n)
+            for (const auto& c : doomed[i + kStep]->components_) __builtin_prefetch(c.get());
+    };
     auto alone = [&](const Component* c) {
         auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<const GameObject*, size_t>(c->gameObject_, 0));
         return it == sorted.end() || it->first != c->gameObject_;
@@ -231,9 +237,13 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // Everything here is marked, so what is live only goes off (what a refresh would do, without
     // a look at the object).
     ++callDepth_;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
-        if (parts[i]->live_) switchOff(parts[i]);
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        ahead(i);
+        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) {
+            Component* c = doomed[i]->components_[k].get();
+            parts.push_back(c);
+            if (c->live_) switchOff(c);
+        }
     }
     --callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -267,15 +277,11 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     }
     ++componentsVersion_;
     bool anyFreed = false;
-    size_t part = 0;  // where this walk is in `parts` (an object may have gained components since)
     for (size_t i = 0; i < doomed.size(); ++i) {
         GameObject* go = doomed[i];
         if (i + kAhead < doomed.size()) __builtin_prefetch(doomed[i + kAhead]);
-        for (auto& c : go->components_) {
-            if (part < parts.size() && parts[part] == c.get()) ++part;
-            if (part + kAhead < parts.size()) __builtin_prefetch(parts[part + kAhead]);
-            forget(c.get());
-        }
+        ahead(i);
+        for (auto& c : go->components_) forget(c.get());
         // Its parent is alive still (one doomed lets go of its children before it is freed).
         go->transform().detachFromParent();
         for (Transform* child : go->transform().children()) child->orphan();
