@@ -212,7 +212,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     }
     // Behind each object its list of components is a miss, and behind the list each component:
     // a walk over the objects asks for each of these a few steps before it needs it.
-    constexpr size_t kStep = 4;
+    constexpr size_t kStep = 8;
     auto ahead = [&](size_t i) {
         const size_t n = doomed.size();
         if (i + 3 * kStep < n) __builtin_prefetch(&doomed[i + 3 * kStep]->components_);
