@@ -10,6 +10,8 @@ static Routine InvokeAfter(std::function<void()> fn, float seconds) {
 
 Component::~Component() = default;
 
+bool Object::ownerDestroying() const { return static_cast<const Component*>(this)->isDestroying(); }
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 
 const std::string& Component::name() const { return gameObject_->name(); }

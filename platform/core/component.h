@@ -20,6 +20,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
+    // Destroy asked for this component or its game object (defined with GameObject).
+    bool isDestroying() const;
     Transform& transform() const;
     const std::string& name() const;
 
@@ -45,7 +47,7 @@ public:
     RoutineId Invoke(std::function<void()> fn, float seconds);
 
 protected:
-    Component() = default;
+    Component() { isComponent_ = true; }
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -48,6 +48,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     go->scene_ = activeScene_;
+    go->slot_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (parent) go->transform().SetParent(parent, false);
     return go;
@@ -68,7 +69,7 @@ void Engine::EndBatch() {
     pending.swap(pendingAwake_);
     ++callDepth_;  // a destroy asked for by one Awake must not free objects still waiting for theirs
     for (Component* c : pending)
-        if (!c->destroying_) refresh(c);
+        if (!c->isDestroying()) refresh(c);
     --callDepth_;
 }
 
@@ -102,12 +103,16 @@ void Engine::refreshInner(Component* c) {
             startQueue_.push_back(c);
         }
     } else if (!want && c->live_) {
-        c->live_ = false;
-        for (int p = 0; p < kPhases; ++p)
-            if (c->phaseSlot_[p] >= 0) ++phases_[p].stale;
-        routines_.StopAll(c);
-        c->OnDisable();
+        switchOff(c);
     }
+}
+
+void Engine::switchOff(Component* c) {
+    c->live_ = false;
+    for (int p = 0; p < kPhases; ++p)
+        if (c->phaseSlot_[p] >= 0) ++phases_[p].stale;
+    routines_.StopAll(c);
+    c->OnDisable();
 }
 
 void Engine::refreshTree(GameObject* go) {
@@ -119,7 +124,7 @@ void Engine::refreshTree(GameObject* go) {
 }
 
 void Engine::Destroy(Object* object, float delaySeconds) {
-    if (!object || object->destroying_) return;
+    if (!object || object->isDestroying()) return;
     if (delaySeconds > 0) {
         delayed_.push_back({Ref<Object>(object), Time::timeAsDouble() + delaySeconds});
         return;
@@ -134,7 +139,6 @@ void Engine::Destroy(Object* object, float delaySeconds) {
 
 void Engine::markDestroying(GameObject* go) {
     go->destroying_ = true;
-    for (auto& c : go->components_) c->destroying_ = true;
     for (Transform* child : go->transform().children()) markDestroying(child->gameObject());
 }
 
@@ -163,22 +167,31 @@ void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> co
 }
 
 void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component*> components) {
-    // Whole subtrees go, children after their parents in the list.
+    // A town holds far more than the cache does, so every walk over the doomed set goes to memory:
+    // there are four of them. The objects are listed and marked (their components read the mark);
+    // then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
+    // is let go of and freed.
     std::vector<GameObject*> doomed;
-    std::vector<GameObject*> stack;
+    std::vector<Component*> parts;  // theirs, listed by the OnDisable walk
+    // Every object, component and list here is a miss in memory: the walks ask for what comes a
+    // little ahead (children as they are stacked, then objects, their lists and components by
+    // their place in `doomed`, or components by theirs in `parts`), so the misses overlap.
+    constexpr size_t kAhead = 8;
+    std::vector<Transform*> stack;
     bool nested = false;  // a root below another object may also be inside another root's tree
     for (GameObject* go : roots) {
         nested = nested || go->transform().parent();
-        stack.push_back(go);
+        stack.push_back(&go->transform());
         while (!stack.empty()) {
-            GameObject* next = stack.back();
+            GameObject* next = stack.back()->gameObject();
             stack.pop_back();
             doomed.push_back(next);
-            // Marked on the same walk that lists them (as markDestroying would).
             next->destroying_ = true;
-            for (auto& c : next->components_) c->destroying_ = true;
             const auto& children = next->transform().children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                __builtin_prefetch(*it);
+                stack.push_back(*it);
+            }
         }
     }
     // Sorted by address, for the look-ups below; only the first place of an object counts.
@@ -197,62 +210,98 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
             if (!repeat[i]) doomed[kept++] = doomed[i];
         doomed.resize(kept);
     }
+    // Behind each object its list of components is a miss, and behind the list each component:
+    // a walk over the objects asks for each of these a few steps before it needs it.
+    constexpr size_t kStep = 8;
+    auto ahead = [&](size_t i) {
+        const size_t n = doomed.size();
+        if (i + 3 * kStep < n) __builtin_prefetch(&doomed[i + 3 * kStep]->components_);
+        if (i + 2 * kStep < n) __builtin_prefetch(doomed[i + 2 * kStep]->components_.data());
+        if (i + kStep < n)
+            for (const auto& c : doomed[i + kStep]->components_) __builtin_prefetch(c.get());
+    };
     auto alone = [&](const Component* c) {
         auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<const GameObject*, size_t>(c->gameObject_, 0));
         return it == sorted.end() || it->first != c->gameObject_;
     };
+    // With every earlier entry of a component gone from the phase lists, a doomed component's one
+    // entry is where its slot says (none of them can be enlisted again), so the last walk can drop
+    // it without a walk over the lists.
+    for (int p = 0; p < kPhases; ++p) compact(p);
+
     for (Component* c : components) {
         if (!alone(c)) continue;
         refresh(c);
         if (c->awoken_) c->OnDestroy();
     }
-    // Everything here is marked, so a refresh only switches off what is live (OnDisable).
-    for (GameObject* go : doomed)
-        for (size_t i = 0; i < go->components_.size(); ++i)
-            if (go->components_[i]->live_) refresh(go->components_[i].get());
-    for (GameObject* go : doomed)
-        for (size_t i = 0; i < go->components_.size(); ++i)
-            if (go->components_[i]->awoken_) go->components_[i]->OnDestroy();
+    // Everything here is marked, so what is live only goes off (what a refresh would do, without
+    // a look at the object).
+    ++callDepth_;
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        ahead(i);
+        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) {
+            Component* c = doomed[i]->components_[k].get();
+            parts.push_back(c);
+            if (c->live_) switchOff(c);
+        }
+    }
+    --callDepth_;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+        if (parts[i]->awoken_) parts[i]->OnDestroy();
+    }
 
-    // Nothing may keep pointing at what is freed below: the queues lose their entries, and the
-    // phase lists drop every entry that is not live (all of these are off by now).
-    bool anyGone = false;
+    // No call runs from here on. Nothing may keep pointing at what is freed: the queues lose
+    // their entries (a destroying component that is off never comes on again), the phase lists
+    // their one entry each, left as a hole for the next compaction.
+    auto gone = [](const Component* c) { return !c->live_ && c->isDestroying(); };
+    if (!startQueue_.empty()) std::erase_if(startQueue_, gone);
+    if (!pendingAwake_.empty()) std::erase_if(pendingAwake_, gone);
     auto forget = [&](Component* c) {
         routines_.StopAll(c);
         c->live_ = false;
+        for (int p = 0; p < kPhases; ++p)
+            if (const int slot = c->phaseSlot_[p]; slot >= 0) {
+                phases_[p].items[static_cast<size_t>(slot)] = nullptr;
+                ++phases_[p].stale;
+                c->phaseSlot_[p] = -1;
+            }
         c->endLife();
-        anyGone = true;
     };
-    for (Component* c : components)
-        if (alone(c)) forget(c);
-    for (GameObject* go : doomed)
-        for (auto& c : go->components_) forget(c.get());
-    ++componentsVersion_;
-    auto notGone = [](std::vector<Component*>& v) {
-        if (!v.empty())
-            v.erase(std::remove_if(v.begin(), v.end(), [](Component* c) { return !c->isAlive(); }), v.end());
-    };
-    notGone(startQueue_);
-    notGone(pendingAwake_);
-    for (int p = 0; p < kPhases; ++p) {
-        phases_[p].stale += anyGone ? 1 : 0;
-        compact(p);
-    }
-
     for (Component* c : components) {
         if (!alone(c)) continue;
+        forget(c);
         auto& list = c->gameObject_->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                    list.end());
     }
-    for (GameObject* go : doomed) {
-        go->transform().detachFromParent();  // a no-op under a doomed parent: it has let go already
+    ++componentsVersion_;
+    bool anyFreed = false;
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        GameObject* go = doomed[i];
+        if (i + kAhead < doomed.size()) __builtin_prefetch(doomed[i + kAhead]);
+        ahead(i);
+        for (auto& c : go->components_) forget(c.get());
+        // Its parent is alive still (one doomed lets go of its children before it is freed).
+        go->transform().detachFromParent();
         for (Transform* child : go->transform().children()) child->orphan();
         go->transform().children_.clear();
         go->endLife();
+        objects_[go->slot_].reset();
+        anyFreed = true;
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& go) { return !go->isAlive(); }),
-                   objects_.end());
+    if (anyFreed) {
+        size_t kept = 0;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            if (!objects_[i]) continue;
+            if (kept != i) {
+                objects_[i]->slot_ = kept;
+                objects_[kept] = std::move(objects_[i]);
+            }
+            ++kept;
+        }
+        objects_.resize(kept);
+    }
 }
 
 void Engine::DestroySceneObjects(int sceneIndex) {
@@ -349,7 +398,7 @@ void Engine::compact(int phase) {
     size_t kept = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
         Component* c = list.items[i];
-        if (c->phaseSlot_[phase] != static_cast<int>(i)) continue;  // a later entry stands for it
+        if (!c || c->phaseSlot_[phase] != static_cast<int>(i)) continue;  // freed, or a later entry stands for it
         if (!c->live_ || (c->idlePhases_ & (1 << phase))) {
             c->phaseSlot_[phase] = -1;
             continue;
@@ -371,7 +420,7 @@ void Engine::runPhase(int phase, Fn fn) {
     const size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list.items[i];
-        if (!c->live_ || !c->started_) continue;
+        if (!c || !c->live_ || !c->started_) continue;
         fn(c);
         if (c->idlePhases_ & bit) ++list.stale;  // its type has nothing to do here
     }

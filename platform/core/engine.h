@@ -97,6 +97,7 @@ private:
     void teardown(std::vector<GameObject*> objects, std::vector<Component*> components);
     void teardownInner(std::vector<GameObject*> objects, std::vector<Component*> components);
     void markDestroying(GameObject* go);
+    void switchOff(Component* c);  // a live component goes off: OnDisable
     void runHooks(int kind);
     const std::vector<Hook>& hooksOf(int kind);
     void flushIfIdle();
@@ -104,7 +105,8 @@ private:
     // Components taking part in one per-frame phase, in the order they were enabled. A disable
     // leaves its entry in place (skipped, as its live flag is off) and a re-enable appends a new
     // one, so a phase can walk its list by index while calls enable and disable others; the list
-    // is compacted before the next walk and before anything is freed.
+    // is compacted before the next walk. A teardown compacts first, so each doomed component has
+    // one entry, at its slot: it leaves a hole there (null) as it is freed.
     struct PhaseList {
         std::vector<Component*> items;
         size_t stale = 0;

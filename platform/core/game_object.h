@@ -111,10 +111,14 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     int scene_ = 0;  // meaningful on roots only
+    size_t slot_ = 0;  // its place in the engine's list of objects
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-// Template members of Component that need the full GameObject.
+// Members of Component that need the full GameObject.
+inline bool Component::isDestroying() const {
+    return destroying_ || (gameObject_ && gameObject_->Object::isDestroying());
+}
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

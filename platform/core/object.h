@@ -20,7 +20,9 @@ public:
     // Until the engine frees the object (a destroyed one stays alive to the end of the frame).
     bool isAlive() const { return !ended_; }
     // True from the moment Destroy was asked for until the object is gone at the end of the frame.
-    bool isDestroying() const { return destroying_; }
+    // A component is also destroying while its game object is: only the object is marked, so
+    // tearing down a big tree writes to no component before their OnDisable.
+    bool isDestroying() const { return destroying_ || (isComponent_ && ownerDestroying()); }
 
 protected:
     friend class Engine;
@@ -29,8 +31,10 @@ protected:
         life_.reset();
     }
     bool destroying_ = false;
+    bool isComponent_ = false;
 
 private:
+    bool ownerDestroying() const;  // of a component: its game object's mark
     mutable std::shared_ptr<const char> life_;
     int instanceId_;
     bool ended_ = false;

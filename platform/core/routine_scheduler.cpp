@@ -64,6 +64,7 @@ void RoutineScheduler::StopOwned(const Component* owner, RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    if (owned_.empty()) return;  // a town torn down asks this of every part
     auto owned = owned_.find(owner);
     if (owned == owned_.end()) return;
     const std::vector<RoutineId> ids = owned->second;  // finishing one edits the list

@@ -51,6 +51,9 @@ struct NavMeshFree {
 
 std::unique_ptr<NavMesh> g_current;
 std::vector<ObstacleEntry> g_obstacles;  // in the order they were enabled
+// Entries of removed obstacles left in place (obstacle null) until the next sync: a town unloaded
+// removes hundreds from the front, and closing each gap at once moved the whole list each time.
+size_t g_obstacleHoles = 0;
 std::set<std::pair<int, int>> g_dirty;   // tiles (z, x) to rebuild at the next sync
 std::deque<CachedBuild> g_cache;
 std::uint64_t g_version = 0;
@@ -64,6 +67,7 @@ void EnsureHooks() {
     Engine::Get().AddResetHook([] {
         g_current.reset();
         g_obstacles.clear();
+        g_obstacleHoles = 0;
         g_dirty.clear();
         g_warnedMissing = false;
     });
@@ -236,10 +240,16 @@ void NavMesh::RemoveObstacle(NavMeshObstacle* obstacle) {
         for (int z = r.y; z <= r.w; ++z)
             for (int x = r.x; x <= r.z; ++x) g_dirty.insert({z, x});
     }
-    g_obstacles.erase(it);
+    it->obstacle = nullptr;
+    it->carved.reset();
+    ++g_obstacleHoles;
 }
 
 void NavMesh::Sync() {
+    if (g_obstacleHoles > 0) {
+        std::erase_if(g_obstacles, [](const ObstacleEntry& e) { return !e.obstacle; });
+        g_obstacleHoles = 0;
+    }
     if (!g_current) return;
     Impl& impl = *g_current->impl_;
     auto markDirty = [&](const NavCarve& carve) {

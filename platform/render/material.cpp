@@ -5,17 +5,15 @@
 
 Material::Material() : Material(std::string()) {}
 
-Material::Material(std::string materialName) : name(std::move(materialName)) {
-    colors_["_Color"] = Color::white();
-    colors_["_EmissionColor"] = Color::black();
-}
+Material::Material(std::string materialName) : name(std::move(materialName)) {}
 
 void Material::SetColor(const std::string& prop, Color value) {
-    colors_[prop] = value;
     if (prop == "_Color") {
         color_ = value;
         updateShown();
+        return;
     }
+    colors_[prop] = value;
     if (prop == "_EmissionColor" || prop == "_EmissiveColor") {
         const Color e = GetColor("_EmissionColor"), lamp = GetColor("_EmissiveColor");
         glow_ = {e.r + lamp.r, e.g + lamp.g, e.b + lamp.b};
@@ -23,6 +21,7 @@ void Material::SetColor(const std::string& prop, Color value) {
 }
 
 Color Material::GetColor(const std::string& prop) const {
+    if (prop == "_Color") return color_;
     auto it = colors_.find(prop);
     return it == colors_.end() ? Color::black() : it->second;
 }
@@ -58,7 +57,7 @@ std::string Material::GetTexture(const std::string& prop) const {
 }
 
 bool Material::HasProperty(const std::string& prop) const {
-    return colors_.count(prop) || floats_.count(prop) || textures_.count(prop);
+    return prop == "_Color" || prop == "_EmissionColor" || colors_.count(prop) || floats_.count(prop) || textures_.count(prop);
 }
 
 void Material::EnableKeyword(std::string keyword) { keywords_.insert(std::move(keyword)); }

@@ -37,7 +37,6 @@ public:
     void setColor(Color value) { SetColor("_Color", value); }
 
     // For the renderer.
-    const std::map<std::string, Color>& colors() const { return colors_; }
     const std::map<std::string, float>& floats() const { return floats_; }
     const std::map<std::string, std::string>& textures() const { return textures_; }
     const std::set<std::string>& keywords() const { return keywords_; }
@@ -52,6 +51,8 @@ public:
     static constexpr float kWornCover = 0.5f;  // how much of the paint full wear fades
 
 private:
+    // Colours other than "_Color" (kept in color_ alone): a town has tens of thousands of
+    // materials, most never given another, so a new one allocates nothing for its colours.
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     std::map<std::string, std::string> textures_;

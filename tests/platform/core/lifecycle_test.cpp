@@ -306,3 +306,49 @@ TEST_F(LifecycleTest, ResetTearsDownEachObjectOnceInTreeOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"root:OnDisable", "a:OnDisable", "a1:OnDisable", "b:OnDisable",
                                                "root:OnDestroy", "a:OnDestroy", "a1:OnDestroy", "b:OnDestroy"}));
 }
+
+// Only the doomed objects are marked: their components must still read as destroying to every
+// call of the teardown, a second Destroy of one of them must not tear it down again, and what the
+// frame's lists held of them (a Start not run yet, a phase entry left by a disable and re-enable)
+// must be gone before they are freed while the survivors keep their order.
+TEST_F(LifecycleTest, TearingDownATreeLeavesNoTraceOfItsComponents) {
+    struct Ticker : Component {
+        std::string tag;
+        void Update() override { calls.push_back(tag); }
+    };
+    struct Witness : Component {
+        GameObject* other = nullptr;
+        Component* sibling = nullptr;
+        void OnDisable() override {
+            calls.push_back(std::string("sees other:") + (other->GetComponent<Ticker>() ? "yes" : "no"));
+            calls.push_back(std::string("sibling destroying:") + (sibling->isDestroying() ? "yes" : "no"));
+            Destroy(sibling);
+        }
+        void OnDestroy() override { Destroy(other); }
+    };
+    GameObject* root = GameObject::Create("root");
+    auto* early = GameObject::Create("early")->AddComponent<Ticker>();
+    early->tag = "early";
+    GameObject* child = GameObject::Create("child", &root->transform());
+    auto* doomedTicker = child->AddComponent<Ticker>();
+    doomedTicker->tag = "doomed";
+    auto* witness = root->AddComponent<Witness>();
+    witness->other = child;
+    witness->sibling = root->AddComponent<Ticker>();
+    static_cast<Ticker*>(witness->sibling)->tag = "sibling";
+    auto* late = GameObject::Create("late")->AddComponent<Ticker>();
+    late->tag = "late";
+    Frames(1);
+    doomedTicker->setEnabled(false);
+    doomedTicker->setEnabled(true);  // a second entry in the Update list
+    GameObject::Create("unstarted", &child->transform())->AddComponent<Ticker>()->tag = "unstarted";
+    Ref<Component> handle(doomedTicker);
+    calls.clear();
+    Destroy(root);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sees other:no", "sibling destroying:yes"}));
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "late"}));
+}
