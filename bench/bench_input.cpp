@@ -18,6 +18,11 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+// The replaced operators below pair with each other (malloc and free); g++ only sees a `new`
+// expression reach free() once it has inlined them, and calls that a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
