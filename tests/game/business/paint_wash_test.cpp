@@ -130,6 +130,8 @@ struct WashCase {
     bool speedLearnt, priceLearnt;
     float price, seconds;
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const WashCase& c, std::ostream* out) { *out << c.name; }
 
 class WashSkillTest : public ServiceBayTest, public ::testing::WithParamInterface<WashCase> {};
 
@@ -219,6 +221,8 @@ struct PaintCase {
     bool priceLearnt;
     float allCar, parts, polish;  // the parts: 3 paint points
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
 
 class PaintSkillTest : public ServiceBayTest, public ::testing::WithParamInterface<PaintCase> {};
 

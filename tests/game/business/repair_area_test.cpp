@@ -209,6 +209,8 @@ struct PriceCase {
     float damage;
     float price;
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const PriceCase& c, std::ostream* out) { *out << c.name; }
 
 class RepairPriceTest : public RepairBayTest, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -264,6 +266,8 @@ struct RefusalCase {
     bool placeholder;
     const char* key;
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class RepairRefusalTest : public RepairBayTest, public ::testing::WithParamInterface<RefusalCase> {};
 
