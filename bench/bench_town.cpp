@@ -1,6 +1,9 @@
 // A town full of parked cars, side by side with the same bodies in plain Bullet: one headless
 // engine frame (1/60 s) with 60 and with 500 owned cars from the car template, all settled and
 // asleep; and unloading the 500-car town. The raw figures are what the physics alone costs.
+// A parked car's suspension rig and dashboard needles rest while it sleeps (woken by the body,
+// the wheels' steer and the controller's readings), so what is left per car and frame is the
+// controller's own Update and FixedUpdate, the centre-of-mass marker's look and its audio sources.
 
 #include <memory>
 #include <string>

@@ -88,6 +88,7 @@ struct RigidbodyState {
     // was woken by its own move (or newly added) and must be looked at again.
     bool ridersActive = false;
     bool ridersNudged = false;
+    bool seenAwake = false;  // active at the last step's end (its wake listeners are told of a wake)
     glm::vec3 com{0.0f};  // centre of mass in use, body-local
     glm::vec3 lastPos{0.0f};
     glm::quat lastRot{1, 0, 0, 0};

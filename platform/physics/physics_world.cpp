@@ -678,7 +678,12 @@ void PhysicsWorld::syncRiders(Rigidbody* b) {
 void PhysicsWorld::writeBack() {
     for (Rigidbody* b : bodies_) {
         RigidbodyState& s = b->state();
-        if (!s.inWorld || b->isKinematic_ || !s.body->isActive()) continue;
+        const bool active = s.inWorld && s.body->isActive();
+        if (active != s.seenAwake) {
+            s.seenAwake = active;
+            if (active) b->wakeListeners_.Wake();
+        }
+        if (!active || b->isKinematic_) continue;
         const btTransform& t = s.body->getCenterOfMassTransform();
         const glm::quat rot = glm::normalize(ToGlm(t.getRotation()));
         const glm::vec3 pos = ToGlm(t.getOrigin()) - rot * s.com;

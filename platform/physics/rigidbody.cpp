@@ -16,10 +16,14 @@ float damping(float perSecond) { return std::clamp(1.0f - std::exp(-std::max(per
 Rigidbody::Rigidbody() : state_(std::make_unique<RigidbodyState>()) {}
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().Add(this);
+    wakeListeners_.Wake();
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->Remove(this);
+    if (!isDestroying()) wakeListeners_.Wake();  // going with its car, nothing rests on it any more
 }
 
 btRigidBody* Rigidbody::bulletBody() const { return state_->inWorld ? state_->body.get() : nullptr; }
@@ -49,6 +53,7 @@ void Rigidbody::setIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
     if (PhysicsWorld* w = PhysicsWorld::Current(); w && state_->registered) w->MarkDirty(this);
+    wakeListeners_.Wake();
 }
 void Rigidbody::setConstraints(int c) {
     constraints_ = c;

@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/wake_list.h"
 #include "platform/physics/physics_types.h"
 
 struct RigidbodyState;
@@ -59,6 +60,10 @@ public:
     bool IsSleeping() const;
     void Sleep();
     void WakeUp();
+    // Components that rest while this body sleeps (a parked car's visuals): woken once it wakes
+    // (after the physics step in which it did, whatever woke it), and when it is enabled,
+    // disabled or turned kinematic or back.
+    WakeList& wakeListeners() { return wakeListeners_; }
 
     // Engine plumbing.
     RigidbodyState& state() const { return *state_; }
@@ -84,4 +89,5 @@ private:
     glm::vec3 comLocal_{0.0f};
     glm::vec3 velocity_{0.0f};  // held until the body exists
     glm::vec3 angularVelocity_{0.0f};
+    WakeList wakeListeners_;
 };

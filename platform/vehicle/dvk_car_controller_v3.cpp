@@ -255,11 +255,17 @@ void DVK_CarControllerV3::FixedUpdate() {
     if (damage.repairNow) damage.repairNow = false;  // nothing is deformed, so nothing to undo
     ensureVehicle();
     const float dt = Time::fixedDeltaTime();
-    Drive(dt);
+    driveAndTell(dt);
     Fuel(dt);
 }
 
-void DVK_CarControllerV3::UpdateWheels() { Drive(0); }
+void DVK_CarControllerV3::UpdateWheels() { driveAndTell(0); }
+
+void DVK_CarControllerV3::driveAndTell(float dt) {
+    const float rpm = engineRPM, kmh = speed;
+    Drive(dt);
+    if (!(engineRPM == rpm && speed == kmh)) wakeListeners_.Wake();
+}
 
 void DVK_CarControllerV3::Drive(float dt) {
     if (!rigid) return;

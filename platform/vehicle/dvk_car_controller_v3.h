@@ -20,6 +20,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/wake_list.h"
 #include "platform/physics/physics_listener.h"
 #include "platform/physics/physics_types.h"
 
@@ -179,6 +180,10 @@ public:
 
     void OnCollisionEnter(const Collision& collision) override;
 
+    // Components resting on the readings (the needles of a parked car): woken whenever the engine
+    // speed or the speed changes.
+    WakeList& wakeListeners() { return wakeListeners_; }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -202,7 +207,10 @@ private:
     Routine EngineStartRoutine();
     bool canUseInputs() const { return canControl && !externalController; }
 
+    void driveAndTell(float dt);
+
     std::unique_ptr<VehicleBody> vehicle_;
+    WakeList wakeListeners_;
     struct WheelPlace {
         bool front, left;
     };

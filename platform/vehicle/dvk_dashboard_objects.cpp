@@ -23,7 +23,13 @@ void DVK_DashboardObjects::LateUpdate() {
     const float rpm = c->engineRPM / std::max(c->maxEngineRPM, 1.0f);
     const float top = speedScale > 0 ? speedScale : std::max(c->maxspeed, 1.0f);
     const float speed = c->speed / top;
-    if (rpm == shownRpm_ && speed == shownSpeed_ && shownOn_[0] == rpmNeedle && shownOn_[1] == speedNeedle) return;
+    if (rpm == shownRpm_ && speed == shownSpeed_ && shownOn_[0] == rpmNeedle && shownOn_[1] == speedNeedle) {
+        if (rpm == 0 && speed == 0) {
+            carController->wakeListeners().Add(this, kLateUpdatePhase);
+            SetPhaseWork(kLateUpdatePhase, false);
+        }
+        return;
+    }
     shownRpm_ = rpm;
     shownSpeed_ = speed;
     shownOn_[0] = rpmNeedle;

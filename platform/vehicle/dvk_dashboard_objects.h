@@ -1,6 +1,10 @@
 #pragma once
 // The needles of a car's own dashboard (the model's rpm and speed sticks), turned from the car's
 // vehicle controller whenever its readings change.
+//
+// Needles at zero with readings at zero (a parked car, engine off) rest: they leave the frame
+// until the controller's readings change or the component is enabled again. At zero the top
+// figures do not matter; code that swaps the needles or the controller later re-enables it.
 
 #include "platform/core/component.h"
 
@@ -17,6 +21,7 @@ public:
     float speedScale = 0;         // km/h at the full angle; 0 uses the car's top speed
 
 protected:
+    void OnEnable() override { SetPhaseWork(kLateUpdatePhase, true); }
     void Start() override;
     void LateUpdate() override;
 

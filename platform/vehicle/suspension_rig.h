@@ -6,7 +6,14 @@
 //
 // A visual keeps the turn it had against its collider when first seen (a tyre shape lying on its
 // side stays so); the steering wheel turns from its first rotation about its local `axis`.
+//
+// A parked car's rig rests: once a look found nothing to move while the car's body sleeps, it
+// leaves the frame until the body wakes (a push, a teleport, a driver), a wheel's steer changes,
+// it is enabled again or Refresh is called. Asleep, the simulated wheels stand still and the body
+// does not move, so nothing it shows can change otherwise. Code that changes `wheels` or
+// `steerWheel` after the first frame, or moves a visual by hand, calls Refresh.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +21,7 @@
 
 #include "platform/core/component.h"
 
+class Rigidbody;
 class WheelCollider;
 
 struct SuspensionRig_Wheel {
@@ -46,9 +54,14 @@ public:
     void Refresh();
 
 protected:
-    void LateUpdate() override { Refresh(); }
+    void OnEnable() override { SetPhaseWork(kLateUpdatePhase, true); }
+    void LateUpdate() override;
 
 private:
+    // Poses everything; true when something was moved or the steering angle changed.
+    bool pose();
+    void rest();
+
     struct Rest {
         GameObject* visual = nullptr;
         glm::quat offset{1, 0, 0, 0};
@@ -61,4 +74,14 @@ private:
     GameObject* steeringOf_ = nullptr;
     glm::quat steeringRest_{1, 0, 0, 0};
     float steeringWheelAngle_ = 0;
+    bool steeringPlaced_ = false;
+    glm::quat steeringGiven_{1, 0, 0, 0}, steeringShown_{1, 0, 0, 0};
+    // The car's body, looked for again once objects were reparented or components added.
+    struct Stamp {
+        std::uint64_t hierarchy = 0, components = 0;
+    };
+    Ref<Rigidbody> body_;
+    Stamp bodyLookedAt_;
+    bool bodyLooked_ = false;
+
 };

@@ -91,7 +91,7 @@ struct VehicleBody::Impl : CasterHolder, btRaycastVehicle {
             info.m_engineForce = on ? w->motorTorque / radius : 0.0f;
             // Bullet's brake is the most rolling impulse a substep may take away.
             info.m_brake = on ? std::max(w->brakeTorque, 0.0f) / radius * step : 0.0f;
-            info.m_steering = glm::radians(w->steerAngle);
+            info.m_steering = glm::radians(static_cast<float>(w->steerAngle));
         }
         if (!any) return;
         updateVehicle(step);

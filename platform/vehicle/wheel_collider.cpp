@@ -12,3 +12,10 @@ void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const
     rotation = transform().rotation();
     position = transform().position() - transform().up() * suspensionDistance;
 }
+
+WheelSteer& WheelSteer::operator=(float degrees) {
+    if (degrees == value_) return *this;
+    value_ = degrees;
+    owner_.wakeListeners().Wake();
+    return *this;
+}

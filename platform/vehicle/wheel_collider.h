@@ -7,6 +7,24 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/wake_list.h"
+
+class WheelCollider;
+
+// A wheel's steer in degrees, read as a float. A new value wakes the wheel's listeners (the
+// suspension rig of a parked car, resting until then).
+class WheelSteer {
+public:
+    explicit WheelSteer(WheelCollider& owner) : owner_(owner) {}
+    WheelSteer(const WheelSteer&) = delete;
+    WheelSteer& operator=(const WheelSteer&) = delete;
+    WheelSteer& operator=(float degrees);
+    operator float() const { return value_; }
+
+private:
+    WheelCollider& owner_;
+    float value_ = 0;
+};
 
 class WheelCollider : public Component {
 public:
@@ -24,7 +42,10 @@ public:
     // Applied at every physics step.
     float motorTorque = 0;  // newton metres, positive drives forward
     float brakeTorque = 0;  // newton metres
-    float steerAngle = 0;   // degrees, positive turns right
+    WheelSteer steerAngle{*this};  // degrees, positive turns right
+
+    // Components resting on this wheel's readings: woken when its steer changes.
+    WakeList& wakeListeners() { return wakeListeners_; }
 
     // Read-outs of the last physics step.
     bool isGrounded() const { return grounded_; }
@@ -37,6 +58,7 @@ public:
 
 private:
     friend struct VehicleBodyAccess;
+    WakeList wakeListeners_;
     bool grounded_ = false;
     float rpm_ = 0;
     float grip_ = 1;
