@@ -168,19 +168,19 @@ void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> co
 
 void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // A town holds far more than the cache does, so every walk over the doomed set goes to memory:
-    // there are four of them. The objects are listed and marked (their components read the mark);
-    // then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
+    // there are four of them. The objects are listed and marked (their components read the mark),
+    // and their components listed; then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
     // is let go of and freed.
     std::vector<GameObject*> doomed;
-    std::vector<Component*> parts;  // theirs, listed by the OnDisable walk
+    std::vector<Component*> parts;  // theirs
     // Every object, component and list here is a miss in memory: the walks ask for what comes a
     // little ahead (children as they are stacked, then objects, their lists and components by
     // their place in `doomed`, or components by theirs in `parts`), so the misses overlap.
     constexpr size_t kAhead = 8;
     std::vector<Transform*> stack;
     bool nested = false;  // a root below another object may also be inside another root's tree
+    for (GameObject* go : roots) nested = nested || go->transform().parent();
     for (GameObject* go : roots) {
-        nested = nested || go->transform().parent();
         stack.push_back(&go->transform());
         while (!stack.empty()) {
             GameObject* next = stack.back()->gameObject();
@@ -192,6 +192,13 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
                 __builtin_prefetch(*it);
                 stack.push_back(*it);
             }
+            // While the object is at hand its components are listed too (unless an object may come
+            // twice): the OnDisable walk then goes through them alone.
+            if (!nested)
+                for (const auto& c : next->components_) {
+                    __builtin_prefetch(c.get());
+                    parts.push_back(c.get());
+                }
         }
     }
     // Sorted by address, for the look-ups below; only the first place of an object counts.
@@ -237,13 +244,22 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // Everything here is marked, so what is live only goes off (what a refresh would do, without
     // a look at the object).
     ++callDepth_;
-    for (size_t i = 0; i < doomed.size(); ++i) {
-        ahead(i);
-        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) {
-            Component* c = doomed[i]->components_[k].get();
-            parts.push_back(c);
-            if (c->live_) switchOff(c);
+    auto listParts = [&] {
+        parts.clear();
+        for (size_t i = 0; i < doomed.size(); ++i) {
+            ahead(i);
+            for (const auto& c : doomed[i]->components_) parts.push_back(c.get());
         }
+    };
+    if (nested) listParts();
+    // An OnDisable may add a component to a doomed object (or take one away): the list is made
+    // again until it stands, and what came on since goes off too.
+    for (std::uint64_t listed = componentsVersion_;; listed = componentsVersion_, listParts()) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+            if (parts[i]->live_) switchOff(parts[i]);
+        }
+        if (listed == componentsVersion_) break;
     }
     --callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -283,9 +299,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         ahead(i);
         for (auto& c : go->components_) forget(c.get());
         // Its parent is alive still (one doomed lets go of its children before it is freed).
-        go->transform().detachFromParent();
-        for (Transform* child : go->transform().children()) child->orphan();
-        go->transform().children_.clear();
+        go->transform().leaveForGood();
         go->endLife();
         objects_[go->slot_].reset();
         anyFreed = true;
