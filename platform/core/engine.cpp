@@ -223,7 +223,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     auto ahead = [&](size_t i) {
         const size_t n = doomed.size();
         if (i + 3 * kStep < n) __builtin_prefetch(&doomed[i + 3 * kStep]->components_);
-        if (i + 2 * kStep < n) __builtin_prefetch(doomed[i + 2 * kStep]->components_.data());
+        if (i + 2 * kStep < n) __builtin_prefetch(doomed[i + 2 * kStep]->components_.begin());
         if (i + kStep < n)
             for (const auto& c : doomed[i + kStep]->components_) __builtin_prefetch(c.get());
     };
@@ -287,9 +287,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     for (Component* c : components) {
         if (!alone(c)) continue;
         forget(c);
-        auto& list = c->gameObject_->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
-                   list.end());
+        c->gameObject_->components_.erase(c);
     }
     ++componentsVersion_;
     bool anyFreed = false;
