@@ -220,12 +220,15 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // Behind each object its list of components is a miss, and behind the list each component:
     // a walk over the objects asks for each of these a few steps before it needs it.
     constexpr size_t kStep = 8;
-    auto ahead = [&](size_t i) {
+    // Freeing reads more of each component than its first line (a renderer's material lies
+    // further in), so the last walk asks for a few lines of each.
+    auto ahead = [&](size_t i, int lines = 1) {
         const size_t n = doomed.size();
         if (i + 3 * kStep < n) __builtin_prefetch(&doomed[i + 3 * kStep]->components_);
         if (i + 2 * kStep < n) __builtin_prefetch(doomed[i + 2 * kStep]->components_.begin());
         if (i + kStep < n)
-            for (const auto& c : doomed[i + kStep]->components_) __builtin_prefetch(c.get());
+            for (const auto& c : doomed[i + kStep]->components_)
+                for (int l = 0; l < lines; ++l) __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 64 * l);
     };
     auto alone = [&](const Component* c) {
         auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<const GameObject*, size_t>(c->gameObject_, 0));
@@ -294,7 +297,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     for (size_t i = 0; i < doomed.size(); ++i) {
         GameObject* go = doomed[i];
         if (i + kAhead < doomed.size()) __builtin_prefetch(doomed[i + kAhead]);
-        ahead(i);
+        ahead(i, 5);
         for (auto& c : go->components_) forget(c.get());
         // Its parent is alive still (one doomed lets go of its children before it is freed).
         go->transform().leaveForGood();
