@@ -100,9 +100,9 @@ protected:
 private:
     struct Registered {
         ITimeControl* control = nullptr;
-        std::weak_ptr<const void> life;  // of the object, when it is one
+        LifeTable::Ticket life;  // of the object, when it is one
         bool watched = false;
-        bool alive() const { return !watched || !life.expired(); }
+        bool alive() const { return !watched || life.alive(); }
     };
 
     void UpdateClockText(int hour);

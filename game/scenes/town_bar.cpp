@@ -22,6 +22,7 @@
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/shipped_data.h"
 #include "game/scenes/town_layout.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -414,16 +415,7 @@ void BuildHeldItems(PlayerInventory* inventory, const BarData& data) {
 }  // namespace
 
 BarData BarData::Shipped() {
-    BarData data;
-    const auto file = Application::contentPath() / "activities" / "bar.json";
-    const std::optional<std::string> text = Files::ReadAll(file);
-    std::string error;
-    if (!text) {
-        Log::Error("Bar: cannot read " + file.string() + "; the built-in values are used");
-    } else if (!FromJsonText(*text, data, &error)) {
-        Log::Error("Bar: " + file.string() + " is not valid (" + error + "); the built-in values are used");
-        data = BarData{};
-    }
+    BarData data = ReadShippedData<BarData>("Bar", "activities/bar.json");
     return data;
 }
 

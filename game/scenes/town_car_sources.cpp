@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/shipped_data.h"
 #include "game/scenes/town_layout.h"
 #include "game/trading/buy_car_spawner.h"
 #include "game/trading/car_trade_area.h"
@@ -72,16 +73,7 @@ struct CarSourcesData {
     }
 
     static CarSourcesData Shipped() {
-        CarSourcesData data;
-        const auto file = Application::contentPath() / "trading" / "car_sources.json";
-        const std::optional<std::string> text = Files::ReadAll(file);
-        std::string error;
-        if (!text) {
-            Log::Error("CarSources: cannot read " + file.string() + "; the built-in values are used");
-        } else if (!FromJsonText(*text, data, &error, file.string())) {
-            Log::Error("CarSources: " + file.string() + " is not valid (" + error + "); the built-in values are used");
-            data = CarSourcesData{};
-        }
+        CarSourcesData data = ReadShippedData<CarSourcesData>("CarSources", "trading/car_sources.json");
         return data;
     }
 };

@@ -9,6 +9,7 @@
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/service_bay_parts.h"
+#include "game/scenes/shipped_data.h"
 #include "game/scenes/town_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/application.h"
@@ -33,16 +34,7 @@ std::string L(const std::string& key) { return Localization::Get(key); }
 }  // namespace
 
 FuelStationData FuelStationData::Shipped() {
-    FuelStationData data;
-    const auto file = Application::contentPath() / "business" / "fuel_station.json";
-    const std::optional<std::string> text = Files::ReadAll(file);
-    std::string error;
-    if (!text) {
-        Log::Error("FuelStation: cannot read " + file.string() + "; the built-in values are used");
-    } else if (!FromJsonText(*text, data, &error)) {
-        Log::Error("FuelStation: " + file.string() + " is not valid (" + error + "); the built-in values are used");
-        data = FuelStationData{};
-    }
+    FuelStationData data = ReadShippedData<FuelStationData>("FuelStation", "business/fuel_station.json");
     if (!(data.fuelLowPrice >= 0) || !(data.fuelHighPrice >= 0) || !(data.addValue > 0)) {
         Log::Error("FuelStation: prices must be 0 or more and the flow above 0; the built-in values are used");
         data = FuelStationData{};

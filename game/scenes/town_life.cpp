@@ -13,6 +13,7 @@
 #include "game/player/waypoint_manager.h"
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/shipped_data.h"
 #include "game/scenes/town_layout.h"
 #include "game/trading/town_car_spawner.h"
 #include "game/ui/travel_panel.h"
@@ -188,16 +189,7 @@ void BuildDoors(const TownLifeData& data) {
 }  // namespace
 
 TownLifeData TownLifeData::Shipped() {
-    TownLifeData data;
-    const auto file = Application::contentPath() / "town" / "life.json";
-    const std::optional<std::string> text = Files::ReadAll(file);
-    std::string error;
-    if (!text) {
-        Log::Error("TownLife: cannot read " + file.string() + "; the built-in values are used");
-    } else if (!FromJsonText(*text, data, &error)) {
-        Log::Error("TownLife: " + file.string() + " is not valid (" + error + "); the built-in values are used");
-        data = TownLifeData{};
-    }
+    TownLifeData data = ReadShippedData<TownLifeData>("TownLife", "town/life.json");
     return data;
 }
 

@@ -17,6 +17,7 @@
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/service_bay_parts.h"
+#include "game/scenes/shipped_data.h"
 #include "game/trading/car_damage_panel.h"
 #include "game/scenes/town_layout.h"
 #include "game/scenes/town_paint_wash.h"
@@ -107,16 +108,7 @@ void RegisterFakeCars(const CarsData& cars) {
 }  // namespace
 
 ServiceAreasData ServiceAreasData::Shipped() {
-    ServiceAreasData data;
-    const auto file = Application::contentPath() / "business" / "service_areas.json";
-    const std::optional<std::string> text = Files::ReadAll(file);
-    std::string error;
-    if (!text) {
-        Log::Error("ServiceAreas: cannot read " + file.string() + "; the built-in values are used");
-    } else if (!FromJsonText(*text, data, &error)) {
-        Log::Error("ServiceAreas: " + file.string() + " is not valid (" + error + "); the built-in values are used");
-        data = ServiceAreasData{};
-    }
+    ServiceAreasData data = ReadShippedData<ServiceAreasData>("ServiceAreas", "business/service_areas.json");
     return data;
 }
 

@@ -12,6 +12,7 @@
 #include "game/frame/game_layers.h"
 #include "game/scenes/scene_audio.h"
 #include "game/scenes/scene_widgets.h"
+#include "game/scenes/shipped_data.h"
 #include "game/scenes/trading_interface.h"
 #include "game/scenes/town_layout.h"
 #include "game/trading/auction_enter_trigger.h"
@@ -104,18 +105,7 @@ struct JunkyardData {
 
 template <class T>
 T ReadShipped(const char* fileName, const char* what) {
-    T data;
-    const auto file = Application::contentPath() / "trading" / fileName;
-    const std::optional<std::string> text = Files::ReadAll(file);
-    std::string error;
-    if (!text) {
-        Log::Error(std::string(what) + ": cannot read " + file.string() + "; the built-in values are used");
-    } else if (!FromJsonText(*text, data, &error)) {
-        Log::Error(std::string(what) + ": " + file.string() + " is not valid (" + error +
-                   "); the built-in values are used");
-        data = T{};
-    }
-    return data;
+    return ReadShippedData<T>(what, std::filesystem::path("trading") / fileName);
 }
 
 constexpr const char* kScrapMetal = "ScrapMetal";

@@ -17,6 +17,7 @@
 #include "game/scenes/scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/scenes/service_bay_parts.h"
+#include "game/scenes/shipped_data.h"
 #include "game/scenes/town_layout.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
@@ -57,16 +58,7 @@ const std::array<::Color, 8> kLightColours = {{
 }  // namespace
 
 TuningShopData TuningShopData::Shipped() {
-    TuningShopData data;
-    const auto file = Application::contentPath() / "business" / "tuning_shop.json";
-    const std::optional<std::string> text = Files::ReadAll(file);
-    std::string error;
-    if (!text) {
-        Log::Error("TuningShop: cannot read " + file.string() + "; the built-in values are used");
-    } else if (!FromJsonText(*text, data, &error)) {
-        Log::Error("TuningShop: " + file.string() + " is not valid (" + error + "); the built-in values are used");
-        data = TuningShopData{};
-    }
+    TuningShopData data = ReadShippedData<TuningShopData>("TuningShop", "business/tuning_shop.json");
     if (data.kitPrices.size() != 8) {
         Log::Error("TuningShop: kitPrices must hold 8 prices, not " + std::to_string(data.kitPrices.size()) +
                    "; the built-in prices are used");

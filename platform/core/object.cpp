@@ -6,10 +6,13 @@ int nextInstanceId = 1;
 
 Object::Object() : instanceId_(nextInstanceId++) {}
 
-Object::~Object() = default;
+// Objects the engine never freed (its own teardown ends them first) end here.
+Object::~Object() {
+    if (lifeSlot_) LifeTable::Release(lifeSlot_);
+}
 
-std::weak_ptr<const void> Object::lifeToken() const {
+LifeTable::Ticket Object::lifeToken() const {
     if (ended_) return {};
-    if (!life_) life_ = std::make_shared<const char>(0);
-    return life_;
+    if (!lifeSlot_) lifeSlot_ = LifeTable::Acquire();
+    return LifeTable::TicketOf(lifeSlot_);
 }

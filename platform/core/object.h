@@ -2,8 +2,10 @@
 // Base of every engine object (game objects and components): a name, an id and a life token that
 // handles (Ref) watch.
 
-#include <memory>
+#include <cstdint>
 #include <string>
+
+#include "platform/core/life_table.h"
 
 class Object {
 public:
@@ -13,10 +15,9 @@ public:
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return instanceId_; }
-    // Expires when the object is freed. Most objects are never watched, so the token is made the
-    // first time a handle asks for it: a town of many parts is built and torn down without one
-    // allocation per part for it.
-    std::weak_ptr<const void> lifeToken() const;
+    // Reads dead once the object is freed (empty for an object already freed). Most objects are
+    // never watched, so the slot is taken the first time a handle asks for one.
+    LifeTable::Ticket lifeToken() const;
     // Until the engine frees the object (a destroyed one stays alive to the end of the frame).
     bool isAlive() const { return !ended_; }
     // True from the moment Destroy was asked for until the object is gone at the end of the frame.
@@ -28,14 +29,15 @@ protected:
     friend class Engine;
     void endLife() {
         ended_ = true;
-        life_.reset();
+        if (lifeSlot_) LifeTable::Release(lifeSlot_);
+        lifeSlot_ = 0;
     }
     bool destroying_ = false;
     bool isComponent_ = false;
 
 private:
     bool ownerDestroying() const;  // of a component: its game object's mark
-    mutable std::shared_ptr<const char> life_;
+    mutable std::uint32_t lifeSlot_ = 0;  // in the LifeTable, once watched
     int instanceId_;
     bool ended_ = false;
 };

@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <type_traits>
+
+#include "platform/core/life_table.h"
 
 class Object;
 
@@ -15,15 +16,17 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : ptr_(object) {
-        if (object) life_ = object->lifeToken();
+    Ref(T* object) {
+        if (!object) return;
+        life_ = object->lifeToken();
+        if (life_.slot) ptr_ = object;  // an object already freed gives an empty handle
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : ptr_(other.get()) {
-        if (ptr_) life_ = ptr_->lifeToken();
+        if (ptr_) life_ = other.life_;
     }
 
-    T* get() const { return (ptr_ && !life_.expired()) ? ptr_ : nullptr; }
+    T* get() const { return (ptr_ && life_.aliveFilled()) ? ptr_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const {
         T* p = get();
@@ -36,7 +39,7 @@ public:
     T& operator*() const { return *operator->(); }
     void reset() {
         ptr_ = nullptr;
-        life_.reset();
+        life_ = {};
     }
 
     // Two handles are equal when they name the same live object (or are both empty).
@@ -45,6 +48,8 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
 private:
-    T* ptr_ = nullptr;
-    std::weak_ptr<const void> life_;
+    template <class U>
+    friend class Ref;
+    T* ptr_ = nullptr;  // set only with a real slot in life_
+    LifeTable::Ticket life_;
 };

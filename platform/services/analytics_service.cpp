@@ -1,6 +1,7 @@
 #include "platform/services/analytics_service.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <fstream>
 #include <mutex>
@@ -17,6 +18,8 @@ struct SinkState {
     std::mutex mutex;
     bool collecting = false;
     std::vector<std::string> held;  // lines of the service waiting for collection
+    int checking = 0;                // dependency checks still on their threads
+    std::condition_variable checked;
 };
 
 SinkState& State() {
@@ -76,13 +79,23 @@ bool AnalyticsService::LogEvent(const std::string& name, const std::vector<Analy
 }
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
-    std::thread([onDone = std::move(onDone)] {
+    // The folder is read here: the data path belongs to the main thread.
+    const std::filesystem::path folder = FilePath().parent_path();
+    SinkState& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        ++s.checking;
+    }
+    std::thread([onDone = std::move(onDone), folder, &s] {
         // The stand-in needs nothing but a writable data folder.
-        const bool ok = Files::CreateFolder(FilePath().parent_path()) && Files::CanWriteIn(FilePath().parent_path());
+        const bool ok = Files::CreateFolder(folder) && Files::CanWriteIn(folder);
         const DependencyStatus status = ok ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
         MainThreadQueue::Enqueue([onDone, status] {
             if (onDone) onDone(status);
         });
+        std::lock_guard lock(s.mutex);
+        --s.checking;
+        s.checked.notify_all();
     }).detach();
 }
 
@@ -107,7 +120,9 @@ std::size_t AnalyticsService::heldEvents() {
 
 void AnalyticsService::Reset() {
     SinkState& s = State();
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
+    // A check still probing the old data folder would race whoever removes that folder next.
+    s.checked.wait(lock, [&s] { return s.checking == 0; });
     s.collecting = false;
     s.held.clear();
 }

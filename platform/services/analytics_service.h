@@ -36,7 +36,7 @@ public:
     static std::size_t heldEvents();
 
     static std::filesystem::path FilePath();
-    static void Reset();  // tests: collection off, nothing held
+    static void Reset();  // tests: waits for running dependency checks; collection off, nothing held
 };
 
 class EngineAnalytics {

@@ -10,6 +10,7 @@
 #include "game/business/area_manager.h"
 #include "game/business/paint_area.h"
 #include "game/business/paint_panel.h"
+#include "game/business/service_bay_test_support.h"
 #include "game/business/wash_area.h"
 #include "game/cars/car.h"
 #include "game/cars/car_dirt_manager.h"
@@ -42,68 +43,44 @@ namespace {
 
 using State = UI_Manager::State;
 using PartID = Car_CarPartID;
-constexpr float kStartCash = 5000;
 const std::string kPaint = "GameCanvas/PaintPanel";
 const std::string kWash = "GameCanvas/WashPanel";
 const char* const kSkills[] = {"paintPrice", "washSpeed", "washPrice"};
 
-class ServiceBayTest : public SceneTest {
+class PaintWashTest : public ServiceBayTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
-        RawInput::Reset();
-        Load(kTownScene);
-        ASSERT_TRUE(RunUntilLog("START GAME!"));
-        // Other customers' cars would take the bays at random.
-        AreaManager* manager = FindObjectOfType<AreaManager>();
-        ASSERT_NE(manager, nullptr);
-        manager->areaSpawnRange = 0;
+        ServiceBayTest::SetUp();
         booth = FindObjectOfType<PaintArea>();
         wash = FindObjectOfType<WashArea>();
         ASSERT_NE(booth, nullptr);
         ASSERT_NE(wash, nullptr);
-        CashManager::cash->cash = kStartCash;
         EventManager::AddStats.Add(this, [this](SteamStatsID id) { stats.push_back(id); });
     }
     void TearDown() override {
         EventManager::AddStats.Remove(this);
         for (const char* id : kSkills) SkillData::Shipped().GetSkill(id)->isLock = true;
-        RawInput::Reset();
-        SceneTest::TearDown();
+        ServiceBayTest::TearDown();
     }
     static void Learn(const char* id, bool learnt) { SkillData::Shipped().GetSkill(id)->isLock = !learnt; }
 
     // An owned car standing in the area with that dirt (0-100), paint damage and colour.
-    static Car* ParkOwnedCar(CarAreaBase* area, float dirt, float paintValue = 0, std::vector<PartID> painted = {}) {
-        const CarData& model = *CarsData::Shipped().cars.at(0);
-        const glm::vec3 at = area->carParent->transform().position() + glm::vec3(0, 0.1f, 0);
-        Car* car = Templates::Instantiate(model.carPrefab, at, area->carParent->transform().rotation())->GetComponent<Car>();
-        CarData record = CarData::CreateBuyableData(model);
-        record.dirtyValue = dirt;
-        record.currentColorHex = record.factoryColorHex = "1E4E9C";
-        record.smoothes = record.metallic = 0;
-        record.paintValue = paintValue;
-        record.paintedParts.clear();
-        for (PartID id : painted)
-            record.paintedParts.push_back(std::make_shared<Car_CarPart>(Car_CarPart{id, Car_CarPartState::Painted}));
-        record.expenseIncurred = 100;
-        car->carLoadController->Load(std::move(record));
-        Seconds(1);
-        return car;
+    Car* ParkOwnedCar(CarAreaBase* area, float dirt, float paintValue = 0, std::vector<PartID> painted = {}) {
+        return ServiceBayTest::ParkOwnedCar(*area, [&](CarData& record) {
+            record.dirtyValue = dirt;
+            record.currentColorHex = record.factoryColorHex = "1E4E9C";
+            record.smoothes = record.metallic = 0;
+            record.paintValue = paintValue;
+            record.paintedParts.clear();
+            for (PartID id : painted)
+                record.paintedParts.push_back(std::make_shared<Car_CarPart>(Car_CarPart{id, Car_CarPartState::Painted}));
+            record.expenseIncurred = 100;
+        });
     }
-    // The player two metres south of the area's master, looking at him, presses the interact key.
     static void TalkToMaster(CarAreaBase* area) {
         GameObject* master = area->employee.get();
         ASSERT_NE(master, nullptr);
-        const glm::vec3 m = master->transform().position();
-        GameObject* player = EventManager::PlayerEvents.Player.get();
-        player->GetComponent<CharacterBody>()->Teleport(m - glm::vec3(0, 0, 2), glm::quat(1, 0, 0, 0));
-        player->GetComponentInChildren<FirstPersonLook>()->rotation = glm::vec2(0);
-        Frames(3);
-        RawInput::Feed({InputEvent::Kind::KeyDown, "e"});
-        Frames(1);
-        RawInput::Feed({InputEvent::Kind::KeyUp, "e"});
-        Frames(1);
+        TalkTo(*master);
     }
     static bool Click(const std::string& path) {
         std::string why;
@@ -113,7 +90,6 @@ protected:
     }
     static bool Shown(const std::string& path) { return UIQuery::IsShown(UIQuery::Find(path)); }
     static bool Usable(const std::string& path) { return UIQuery::CanPress(UIQuery::Find(path)); }
-    static State UiState() { return UI_Manager::instance->state; }
     static std::string Money(float v) { return TQHelper::Bold(TQHelper::GetFormatWithDollar(v)); }
     static Color Look(Car* car, PartID id) { return car->parts->Find(id)->rendererLods.front()->material().color(); }
     static float Polish(Car* car) {
@@ -130,8 +106,10 @@ struct WashCase {
     bool speedLearnt, priceLearnt;
     float price, seconds;
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const WashCase& c, std::ostream* out) { *out << c.name; }
 
-class WashSkillTest : public ServiceBayTest, public ::testing::WithParamInterface<WashCase> {};
+class WashSkillTest : public PaintWashTest, public ::testing::WithParamInterface<WashCase> {};
 
 TEST_P(WashSkillTest, TheWashCostsAndLastsByTheSkillsAndLeavesTheCarClean) {
     const WashCase& c = GetParam();
@@ -183,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WashSkillTest,
                                            WashCase{"quick_and_cheap", true, true, 65, 80}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ServiceBayTest, TheWashRefusesACleanCarTakesNothingFromTooLittleMoneyAndPaysBackACarThatWent) {
+TEST_F(PaintWashTest, TheWashRefusesACleanCarTakesNothingFromTooLittleMoneyAndPaysBackACarThatWent) {
     Car* clean = ParkOwnedCar(wash, 0);
     TalkToMaster(wash);
     EXPECT_EQ(UiState(), State::Info);
@@ -219,8 +197,10 @@ struct PaintCase {
     bool priceLearnt;
     float allCar, parts, polish;  // the parts: 3 paint points
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
 
-class PaintSkillTest : public ServiceBayTest, public ::testing::WithParamInterface<PaintCase> {};
+class PaintSkillTest : public PaintWashTest, public ::testing::WithParamInterface<PaintCase> {};
 
 TEST_P(PaintSkillTest, WholeCarPartsAndPolishCostByThePriceSkillAndStayOnTheCar) {
     const PaintCase& c = GetParam();
@@ -290,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaintSkillTest,
                                            PaintCase{"learnt", true, 1200, 375, 1200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ServiceBayTest, APreviewIsUndoneUnlessPaidAndMoneyIsTakenOnlyWhenAJobIsBought) {
+TEST_F(PaintWashTest, APreviewIsUndoneUnlessPaidAndMoneyIsTakenOnlyWhenAJobIsBought) {
     Car* car = ParkOwnedCar(booth, 0, 0, {});
     const Color blue = TQHelper::GetColorByHex("1E4E9C");
     TalkToMaster(booth);

@@ -12,6 +12,7 @@
 #include "game/business/repair_area.h"
 #include "game/business/repair_main_area.h"
 #include "game/business/service_area_seams.h"
+#include "game/business/service_bay_test_support.h"
 #include "game/cars/car.h"
 #include "game/cars/car_enums.h"
 #include "game/trading/car_damage_panel.h"
@@ -24,7 +25,6 @@
 #include "game/frame/i_time_control.h"
 #include "game/frame/tq_helper.h"
 #include "game/player/first_person_look.h"
-#include "game/scenes/scene_test_support.h"
 #include "game/store/steam_stats_id.h"
 #include "game/ui/ui_manager.h"
 #include "platform/core/engine.h"
@@ -43,82 +43,45 @@ namespace {
 using State = UI_Manager::State;
 using PartID = Car_CarPartID;
 constexpr const char* kPanel = "GameCanvas/RepairPanel";
-constexpr float kStartCash = 5000;
 
-class RepairBayTest : public SceneTest {
+class RepairBayTest : public ServiceBayTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
         ServiceAreaSeams::Reset();
-        RawInput::Reset();
-        Load(kTownScene);
-        ASSERT_TRUE(RunUntilLog("START GAME!"));
-        // Other customers' cars would take the bays at random.
-        AreaManager* manager = FindObjectOfType<AreaManager>();
-        ASSERT_NE(manager, nullptr);
-        manager->areaSpawnRange = 0;
+        ServiceBayTest::SetUp();
         RepairMainArea* main = EventManager::RepairMainArea.Invoke();
         ASSERT_NE(main, nullptr);
         ASSERT_EQ(main->repairAreas.size(), 2u);
         bay = main->repairAreas[0].get();
-        CashManager::cash->cash = kStartCash;
     }
     void TearDown() override {
         for (::Skill* s : {FindSkill("repairSpeed"), FindSkill("repairPrice")})
             if (s) s->isLock = true;
-        RawInput::Reset();
         ServiceAreaSeams::Reset();
-        SceneTest::TearDown();
+        ServiceBayTest::TearDown();
     }
 
     static ::Skill* FindSkill(const char* id) { return SkillData::Shipped().GetSkill(id); }
 
     // An owned car standing in the bay with that damage.
     Car* ParkOwnedCar(float damage, std::vector<PartID> parts, RepairArea* area = nullptr) {
-        area = area ? area : bay;
-        const CarData& model = *CarsData::Shipped().cars.at(0);
-        const glm::vec3 at = area->carParent->transform().position() + glm::vec3(0, 0.3f, 0);
-        Car* car = Templates::Instantiate(model.carPrefab, at, area->carParent->transform().rotation())->GetComponent<Car>();
-        CarData record = CarData::CreateBuyableData(model);
-        record.damageValue = damage;
-        record.damagedParts.clear();
-        for (PartID id : parts)
-            record.damagedParts.push_back(std::make_shared<Car_CarPart>(Car_CarPart{id, Car_CarPartState::Changed}));
-        record.expenseIncurred = 100;
-        car->carLoadController->Load(std::move(record));
-        Seconds(1);
-        return car;
+        return ServiceBayTest::ParkOwnedCar(*(area ? area : bay), [&](CarData& record) {
+            record.damageValue = damage;
+            record.damagedParts.clear();
+            for (PartID id : parts)
+                record.damagedParts.push_back(std::make_shared<Car_CarPart>(Car_CarPart{id, Car_CarPartState::Changed}));
+            record.expenseIncurred = 100;
+        });
     }
 
-    // The player two metres in front of the master, looking at him, presses the interact key.
     void TalkToMaster(RepairArea* area = nullptr) {
         area = area ? area : bay;
-        GameObject* master = area->transform().Find("Master")->gameObject();
-        const glm::vec3 m = master->transform().position();
-        const glm::vec3 from = m + master->transform().forward() * 2.0f;
-        GameObject* player = EventManager::PlayerEvents.Player.get();
-        ASSERT_NE(player, nullptr);
-        player->GetComponent<CharacterBody>()->Teleport(from, glm::quat(1, 0, 0, 0));
-        const glm::vec3 d = m - from;
-        FirstPersonLook* look = player->GetComponentInChildren<FirstPersonLook>();
-        look->rotation = glm::vec2(glm::degrees(std::atan2(d.x, d.z)), 0);
-        Frames(3);
-        RawInput::Feed({InputEvent::Kind::KeyDown, "e"});
-        Frames(1);
-        RawInput::Feed({InputEvent::Kind::KeyUp, "e"});
-        Frames(1);
+        TalkTo(*area->transform().Find("Master")->gameObject());
     }
-    static void Click(const std::string& path) {
-        std::string why;
-        ASSERT_TRUE(UIQuery::Click(path, &why)) << path << ": " << why;
-        Frames(1);
-    }
-    static bool Shown(const std::string& path) { return UIQuery::IsShown(UIQuery::Find(path)); }
     static float Fill(int row) {
         return UIQuery::Find(std::string(kPanel) + "/partSlot" + std::to_string(row) + "/fill")->GetComponent<Image>()->fillAmount;
     }
     static float LiftHeight(RepairArea* area) { return area->liftParent->transform().localPosition().y; }
-    static State UiState() { return UI_Manager::instance->state; }
     // Runs until the bay's repair is done or `limit` seconds have passed.
     void RunUntilRepaired(double limit) {
         for (double t = 0; t < limit && bay->isRepair; t += Engine::kHeadlessFrameStep) Engine::Get().Frame();
@@ -209,6 +172,8 @@ struct PriceCase {
     float damage;
     float price;
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const PriceCase& c, std::ostream* out) { *out << c.name; }
 
 class RepairPriceTest : public RepairBayTest, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -264,6 +229,8 @@ struct RefusalCase {
     bool placeholder;
     const char* key;
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class RepairRefusalTest : public RepairBayTest, public ::testing::WithParamInterface<RefusalCase> {};
 

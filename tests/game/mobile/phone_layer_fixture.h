@@ -54,6 +54,8 @@ protected:
         std::filesystem::remove_all(folder_);
     }
     static void ResetLayer() {
+        // First, so that no dependency check answers into the next test's queue.
+        AnalyticsService::Reset();
         MobileAdsSandbox::Reset();
         MainThreadQueue::Clear();
         Prefs::Reset();
@@ -67,7 +69,6 @@ protected:
         DeviceInfo::SetLowMemoryListener(nullptr);
         WebsiteSettings::Reset();
         RemoteSettingsService::Reset();
-        AnalyticsService::Reset();
         AndroidActivity::Reset();
         Application::SetPlatform("desktop");
     }

@@ -132,6 +132,8 @@ struct TabCase {
     int shown;  // the page shown after the click, -1 for none
     const char* logged;
 };
+// gtest prints a case by its name, not its bytes.
+void PrintTo(const TabCase& c, std::ostream* out) { *out << c.name; }
 
 class TabPagesTest : public TownNoticesTest, public ::testing::WithParamInterface<TabCase> {};
 

@@ -109,6 +109,29 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_EQ(GameObject::Find("v"), nullptr);
 }
 
+// A freed object's place among the watched goes to the next object a handle watches: the old
+// handles, and copies of them, must not come alive with it.
+TEST_F(LifecycleTest, HandlesOfAFreedObjectStayEmptyWhenTheNextObjectsAreWatched) {
+    GameObject* first = GameObject::Create("first");
+    Ref<GameObject> old(first);
+    Ref<Object> widened(old);
+    Ref<Recorder> component(first->AddComponent<Recorder>());
+    Destroy(first);
+    Frames(1);
+    std::vector<Ref<GameObject>> next;
+    for (int i = 0; i < 8; ++i) next.emplace_back(GameObject::Create("next"));
+    const Ref<GameObject> copy = old;
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(widened);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(copy);
+    for (const Ref<GameObject>& h : next) EXPECT_TRUE(h);
+    Destroy(next[3].get());
+    Frames(1);
+    EXPECT_FALSE(next[3]);
+    EXPECT_TRUE(next[2] && next[4]);
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesTheTreeBelowIt) {
     GameObject* parent = GameObject::Create("p");
     GameObject* child = GameObject::Create("c", &parent->transform());
