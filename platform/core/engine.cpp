@@ -246,23 +246,17 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     }
     // Everything here is marked, so what is live only goes off (what a refresh would do, without
     // a look at the object).
-    ++callDepth_;
-    auto listParts = [&] {
-        parts.clear();
+    if (nested)
         for (size_t i = 0; i < doomed.size(); ++i) {
             ahead(i);
             for (const auto& c : doomed[i]->components_) parts.push_back(c.get());
         }
-    };
-    if (nested) listParts();
-    // An OnDisable may add a component to a doomed object (or take one away): the list is made
-    // again until it stands, and what came on since goes off too.
-    for (std::uint64_t listed = componentsVersion_;; listed = componentsVersion_, listParts()) {
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
-            if (parts[i]->live_) switchOff(parts[i]);
-        }
-        if (listed == componentsVersion_) break;
+    // A component an OnDisable adds to a doomed object is not on this list: it never wakes (its
+    // object is marked), so it has no OnDisable or OnDestroy to hear, and the last walk frees it.
+    ++callDepth_;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+        if (parts[i]->live_) switchOff(parts[i]);
     }
     --callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
