@@ -168,19 +168,19 @@ void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> co
 
 void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // A town holds far more than the cache does, so every walk over the doomed set goes to memory:
-    // there are four of them. The objects are listed and marked (their components read the mark);
-    // then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
+    // there are four of them. The objects are listed and marked (their components read the mark),
+    // and their components listed; then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
     // is let go of and freed.
     std::vector<GameObject*> doomed;
-    std::vector<Component*> parts;  // theirs, listed by the OnDisable walk
+    std::vector<Component*> parts;  // theirs
     // Every object, component and list here is a miss in memory: the walks ask for what comes a
     // little ahead (children as they are stacked, then objects, their lists and components by
     // their place in `doomed`, or components by theirs in `parts`), so the misses overlap.
     constexpr size_t kAhead = 8;
     std::vector<Transform*> stack;
     bool nested = false;  // a root below another object may also be inside another root's tree
+    for (GameObject* go : roots) nested = nested || go->transform().parent();
     for (GameObject* go : roots) {
-        nested = nested || go->transform().parent();
         stack.push_back(&go->transform());
         while (!stack.empty()) {
             GameObject* next = stack.back()->gameObject();
@@ -192,6 +192,13 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
                 __builtin_prefetch(*it);
                 stack.push_back(*it);
             }
+            // While the object is at hand its components are listed too (unless an object may come
+            // twice): the OnDisable walk then goes through them alone.
+            if (!nested)
+                for (const auto& c : next->components_) {
+                    __builtin_prefetch(c.get());
+                    parts.push_back(c.get());
+                }
         }
     }
     // Sorted by address, for the look-ups below; only the first place of an object counts.
@@ -213,12 +220,15 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // Behind each object its list of components is a miss, and behind the list each component:
     // a walk over the objects asks for each of these a few steps before it needs it.
     constexpr size_t kStep = 8;
-    auto ahead = [&](size_t i) {
+    // Freeing reads more of each component than its first line (a renderer's material lies
+    // further in), so the last walk asks for a few lines of each.
+    auto ahead = [&](size_t i, int lines = 1) {
         const size_t n = doomed.size();
         if (i + 3 * kStep < n) __builtin_prefetch(&doomed[i + 3 * kStep]->components_);
-        if (i + 2 * kStep < n) __builtin_prefetch(doomed[i + 2 * kStep]->components_.data());
+        if (i + 2 * kStep < n) __builtin_prefetch(doomed[i + 2 * kStep]->components_.begin());
         if (i + kStep < n)
-            for (const auto& c : doomed[i + kStep]->components_) __builtin_prefetch(c.get());
+            for (const auto& c : doomed[i + kStep]->components_)
+                for (int l = 0; l < lines; ++l) __builtin_prefetch(reinterpret_cast<const char*>(c.get()) + 64 * l);
     };
     auto alone = [&](const Component* c) {
         auto it = std::lower_bound(sorted.begin(), sorted.end(), std::pair<const GameObject*, size_t>(c->gameObject_, 0));
@@ -236,14 +246,17 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     }
     // Everything here is marked, so what is live only goes off (what a refresh would do, without
     // a look at the object).
-    ++callDepth_;
-    for (size_t i = 0; i < doomed.size(); ++i) {
-        ahead(i);
-        for (size_t k = 0; k < doomed[i]->components_.size(); ++k) {
-            Component* c = doomed[i]->components_[k].get();
-            parts.push_back(c);
-            if (c->live_) switchOff(c);
+    if (nested)
+        for (size_t i = 0; i < doomed.size(); ++i) {
+            ahead(i);
+            for (const auto& c : doomed[i]->components_) parts.push_back(c.get());
         }
+    // A component an OnDisable adds to a doomed object is not on this list: it never wakes (its
+    // object is marked), so it has no OnDisable or OnDestroy to hear, and the last walk frees it.
+    ++callDepth_;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+        if (parts[i]->live_) switchOff(parts[i]);
     }
     --callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -271,21 +284,17 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     for (Component* c : components) {
         if (!alone(c)) continue;
         forget(c);
-        auto& list = c->gameObject_->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
-                   list.end());
+        c->gameObject_->components_.erase(c);
     }
     ++componentsVersion_;
     bool anyFreed = false;
     for (size_t i = 0; i < doomed.size(); ++i) {
         GameObject* go = doomed[i];
         if (i + kAhead < doomed.size()) __builtin_prefetch(doomed[i + kAhead]);
-        ahead(i);
+        ahead(i, 5);
         for (auto& c : go->components_) forget(c.get());
         // Its parent is alive still (one doomed lets go of its children before it is freed).
-        go->transform().detachFromParent();
-        for (Transform* child : go->transform().children()) child->orphan();
-        go->transform().children_.clear();
+        go->transform().leaveForGood();
         go->endLife();
         objects_[go->slot_].reset();
         anyFreed = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_list.h"
 #include "platform/core/counted_field.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -89,7 +90,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -112,7 +113,7 @@ private:
     bool activeSelf_ = true;
     int scene_ = 0;  // meaningful on roots only
     size_t slot_ = 0;  // its place in the engine's list of objects
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 // Members of Component that need the full GameObject.

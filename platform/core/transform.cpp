@@ -192,6 +192,17 @@ void Transform::orphan() {
     moved();
 }
 
+void Transform::leaveForGood() {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        parent_ = nullptr;
+    }
+    for (Transform* child : children_) child->parent_ = nullptr;
+    children_.clear();
+    ++hierarchyVersion_;
+}
+
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return true;
     if (newParent && newParent->IsChildOf(this)) return false;

@@ -103,6 +103,9 @@ private:
     friend class Engine;
     void detachFromParent();
     void orphan();  // the parent is going away: no longer under it
+    // Out of the tree, with its children let go of, as it is freed together with all of them: no
+    // world values are marked stale (none is read again), so the tree is not walked for it.
+    void leaveForGood();
 
     // World values, worked out on first use after a change here or above. A stale transform's
     // children are all stale too, so marking stops at the first one already stale.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/component.h"
 #include "platform/render/material.h"
+#include "platform/render/material_list.h"
 #include "platform/core/component_registry.h"
 
 // A simple shape of unit size, scaled and placed by the transform, drawn with its materials.
@@ -15,7 +14,7 @@ public:
     ~Renderer() override;
 
     Shape shape = Shape::Box;
-    std::vector<Material> materials = std::vector<Material>(1);
+    MaterialList materials;  // one to begin with
     bool castShadows = true;
     bool receiveShadows = true;
 

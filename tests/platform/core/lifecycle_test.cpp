@@ -375,3 +375,36 @@ TEST_F(LifecycleTest, TearingDownATreeLeavesNoTraceOfItsComponents) {
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"early", "late"}));
 }
+
+// An object's components as they come and go: one destroyed alone leaves the others in their
+// order whether it was the only one or one of several, and one that an OnDisable adds to an
+// object being torn down never wakes and goes with the tree.
+TEST_F(LifecycleTest, ComponentsLeaveAndJoinAnObjectInOrder) {
+    struct Adder : Component {
+        void OnDisable() override { gameObject()->AddComponent<Recorder>(); }
+    };
+    GameObject* go = GameObject::Create("go");
+    Recorder* only = go->AddComponent<Recorder>();
+    Frames(1);
+    Destroy(only);
+    Frames(1);
+    EXPECT_TRUE(go->components().empty());
+    Recorder* first = go->AddComponent<Recorder>();
+    Recorder* second = go->AddComponent<Recorder>();
+    Recorder* third = go->AddComponent<Recorder>();
+    Frames(1);
+    Destroy(second);
+    Frames(1);
+    std::vector<Component*> left;
+    for (const auto& c : go->components()) left.push_back(c.get());
+    EXPECT_EQ(left, (std::vector<Component*>{first, third}));
+    EXPECT_EQ(go->GetComponents<Recorder>(), (std::vector<Recorder*>{first, third}));
+
+    GameObject* child = GameObject::Create("child", &go->transform());
+    child->AddComponent<Adder>();
+    Frames(1);
+    calls.clear();
+    Destroy(go);
+    EXPECT_EQ(calls, (std::vector<std::string>{"go:OnDisable", "go:OnDisable", "go:OnDestroy", "go:OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+}
