@@ -198,7 +198,11 @@ void Transform::leaveForGood() {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         parent_ = nullptr;
     }
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        // One put under it during the teardown stays, and becomes a root as any orphan does.
+        if (child->gameObject_->Object::isDestroying()) child->parent_ = nullptr;
+        else child->orphan();
+    }
     children_.clear();
     ++hierarchyVersion_;
 }

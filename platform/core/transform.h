@@ -103,8 +103,9 @@ private:
     friend class Engine;
     void detachFromParent();
     void orphan();  // the parent is going away: no longer under it
-    // Out of the tree, with its children let go of, as it is freed together with all of them: no
-    // world values are marked stale (none is read again), so the tree is not walked for it.
+    // Out of the tree, with its children let go of, as it is freed together with them: no world
+    // values are marked stale (none is read again), so the tree is not walked for it. A child
+    // that is not going (put under it during the teardown) is orphaned as usual.
     void leaveForGood();
 
     // World values, worked out on first use after a change here or above. A stale transform's

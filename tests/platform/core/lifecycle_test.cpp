@@ -408,3 +408,25 @@ TEST_F(LifecycleTest, ComponentsLeaveAndJoinAnObjectInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"go:OnDisable", "go:OnDisable", "go:OnDestroy", "go:OnDestroy"}));
     EXPECT_EQ(GameObject::Find("child"), nullptr);
 }
+
+// An object put under one being torn down, by that one's OnDestroy, is not part of the teardown:
+// it stays, as a root, its world pose its own again.
+TEST_F(LifecycleTest, AnObjectPutUnderATornDownOneStaysAsARoot) {
+    struct Spawner : Component {
+        void OnDestroy() override {
+            GameObject* made = GameObject::Create("stays", &transform());
+            made->transform().setLocalPosition({1, 0, 0});
+            EXPECT_EQ(made->transform().position(), glm::vec3(11, 0, 0));  // worked out under the parent
+        }
+    };
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().setPosition({10, 0, 0});
+    parent->AddComponent<Spawner>();
+    Frames(1);
+    Destroy(parent);
+    Frames(1);
+    ASSERT_NE(GameObject::Find("stays"), nullptr);
+    GameObject* stays = GameObject::Find("stays");
+    EXPECT_EQ(stays->transform().parent(), nullptr);
+    EXPECT_EQ(stays->transform().position(), glm::vec3(1, 0, 0));
+}
