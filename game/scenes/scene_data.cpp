@@ -1,28 +1,12 @@
 #include "game/scenes/scene_data.h"
 
 #include <cmath>
-#include <filesystem>
-#include <optional>
+#include <string>
 
-#include "platform/core/application.h"
-#include "platform/core/files.h"
-#include "platform/core/json.h"
+#include "game/scenes/shipped_data.h"
 #include "platform/core/log.h"
 
 namespace {
-
-template <class T>
-T Read(const std::filesystem::path& relative) {
-    T record;
-    const std::filesystem::path file = Application::contentPath() / relative;
-    std::string error = "cannot read the file";
-    const std::optional<std::string> text = Files::ReadAll(file);
-    if (!text || !FromJsonText(*text, record, &error)) {
-        Log::Error(file.string() + " is not usable (" + error + "); its defaults apply");
-        return T{};
-    }
-    return record;
-}
 
 float Positive(float value, float fallback, const char* what) {
     if (std::isfinite(value) && value > 0) return value;
@@ -33,7 +17,7 @@ float Positive(float value, float fallback, const char* what) {
 }  // namespace
 
 TownManagersData TownManagersData::Shipped() {
-    TownManagersData data = Read<TownManagersData>("town/managers.json");
+    TownManagersData data = ReadShippedData<TownManagersData>("TownManagers", "town/managers.json");
     const TownManagersData defaults;
     data.autoSaveInterval = Positive(data.autoSaveInterval, defaults.autoSaveInterval, "The autosave interval");
     data.busyTimeout = Positive(data.busyTimeout, defaults.busyTimeout, "The saver's busy time-out");
@@ -41,7 +25,7 @@ TownManagersData TownManagersData::Shipped() {
 }
 
 LoadingScreenData LoadingScreenData::Shipped() {
-    LoadingScreenData data = Read<LoadingScreenData>("scenes/loading.json");
+    LoadingScreenData data = ReadShippedData<LoadingScreenData>("LoadingScreen", "scenes/loading.json");
     if (data.tipCount < 0 || data.tipCount > 1000) {
         Log::Error("The loading screen's tip count " + std::to_string(data.tipCount) + " is out of range; no tips");
         data.tipCount = 0;
@@ -49,6 +33,6 @@ LoadingScreenData LoadingScreenData::Shipped() {
     return data;
 }
 
-StoreLinks StoreLinks::Shipped() { return Read<StoreLinks>("services/links.json"); }
+StoreLinks StoreLinks::Shipped() { return ReadShippedData<StoreLinks>("StoreLinks", "services/links.json"); }
 
-InterfaceSoundsData InterfaceSoundsData::Shipped() { return Read<InterfaceSoundsData>("scenes/interface_sounds.json"); }
+InterfaceSoundsData InterfaceSoundsData::Shipped() { return ReadShippedData<InterfaceSoundsData>("InterfaceSounds", "scenes/interface_sounds.json"); }
