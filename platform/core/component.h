@@ -67,6 +67,13 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    // Asks the cache for what the engine's walks read of a component (its flags and places, up
+    // to phaseSlot_): that spans two lines for most, as blocks start on 16 bytes.
+    static void PrefetchHead(const Component* c) {
+        const char* at = reinterpret_cast<const char*>(c);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + sizeof(Component) - 1);
+    }
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

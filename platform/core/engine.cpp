@@ -171,17 +171,23 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // there are four of them. The objects are listed and marked (their components read the mark),
     // and their components listed; then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
     // is let go of and freed.
-    std::vector<GameObject*> doomed;
-    std::vector<Component*> parts;  // theirs
+    TeardownLists lists = std::move(teardownLists_);
+    std::vector<GameObject*>& doomed = lists.doomed;
+    std::vector<Component*>& parts = lists.parts;  // theirs
+    doomed.clear();
+    parts.clear();
+    doomed.reserve(objects_.size());
     // Every object, component and list here is a miss in memory: the walks ask for what comes a
     // little ahead (children as they are stacked, then objects, their lists and components by
     // their place in `doomed`, or components by theirs in `parts`), so the misses overlap.
     constexpr size_t kAhead = 8;
-    std::vector<Transform*> stack;
+    std::vector<Transform*>& stack = lists.stack;
+    stack.clear();
     bool nested = false;  // a root below another object may also be inside another root's tree
     for (GameObject* go : roots) nested = nested || go->transform().parent();
-    for (GameObject* go : roots) {
-        stack.push_back(&go->transform());
+    for (size_t r = 0; r < roots.size(); ++r) {
+        if (r + kAhead < roots.size()) GameObject::PrefetchHead(&roots[r + kAhead]->transform_);
+        stack.push_back(&roots[r]->transform());
         while (!stack.empty()) {
             GameObject* next = stack.back()->gameObject();
             stack.pop_back();
@@ -189,7 +195,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
             next->destroying_ = true;
             const auto& children = next->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                __builtin_prefetch(*it);
+                GameObject::PrefetchHead(*it);
                 stack.push_back(*it);
             }
             // While the object is at hand its components are listed too (unless an object may come
@@ -255,12 +261,12 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     // object is marked), so it has no OnDisable or OnDestroy to hear, and the last walk frees it.
     ++callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+        if (i + kAhead < parts.size()) Component::PrefetchHead(parts[i + kAhead]);
         if (parts[i]->live_) switchOff(parts[i]);
     }
     --callDepth_;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i + kAhead < parts.size()) __builtin_prefetch(parts[i + kAhead]);
+        if (i + kAhead < parts.size()) Component::PrefetchHead(parts[i + kAhead]);
         if (parts[i]->awoken_) parts[i]->OnDestroy();
     }
 
@@ -288,10 +294,12 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
     }
     ++componentsVersion_;
     bool anyFreed = false;
+    // Parents before their children, each letting go of its own. (Freeing from the last up, each
+    // child taking itself off its parent's list instead, measured a tenth slower.)
     for (size_t i = 0; i < doomed.size(); ++i) {
         GameObject* go = doomed[i];
-        if (i + kAhead < doomed.size()) __builtin_prefetch(doomed[i + kAhead]);
-        ahead(i, 5);
+        if (i + kAhead < doomed.size()) doomed[i + kAhead]->PrefetchAll();
+        ahead(i, 4);
         for (auto& c : go->components_) forget(c.get());
         // Its parent is alive still (one doomed lets go of its children before it is freed).
         go->transform().leaveForGood();
@@ -311,12 +319,18 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         }
         objects_.resize(kept);
     }
+    teardownLists_ = std::move(lists);
 }
 
 void Engine::DestroySceneObjects(int sceneIndex) {
     std::vector<GameObject*> roots;
-    for (const auto& go : objects_)
-        if (!go->transform().parent() && go->scene_ == sceneIndex) roots.push_back(go.get());
+    roots.reserve(objects_.size() / 4);
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (i + kAhead < objects_.size()) GameObject::PrefetchHead(&objects_[i + kAhead]->transform_);
+        GameObject* go = objects_[i].get();
+        if (!go->transform().parent() && go->scene_ == sceneIndex) roots.push_back(go);
+    }
     teardown(roots, {});
 }
 

@@ -118,6 +118,15 @@ private:
     void runPhase(int phase, Fn fn);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // A teardown's working lists, kept between teardowns: a town's lists run to hundreds of
+    // kilobytes, and growing them anew each time costs copies and fresh pages. A teardown that
+    // runs inside another (from an OnDestroy) finds them taken and starts empty ones.
+    struct TeardownLists {
+        std::vector<GameObject*> doomed;
+        std::vector<Component*> parts;
+        std::vector<Transform*> stack;
+    };
+    TeardownLists teardownLists_;
     PhaseList phases_[kPhases];
     std::vector<Component*> startQueue_;  // enabled, Start not run yet
     std::vector<Component*> pendingAwake_;

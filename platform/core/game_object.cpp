@@ -2,7 +2,9 @@
 
 #include "platform/core/engine.h"
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(std::string name) : transform_(this), name_(std::move(name)) {
+    transformOffset_ = reinterpret_cast<const char*>(&transform_) - reinterpret_cast<const char*>(this);
+}
 
 GameObject::~GameObject() = default;
 

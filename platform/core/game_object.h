@@ -2,6 +2,7 @@
 // A named object in a scene: an active flag, a transform and a list of components.
 // Objects are owned by the engine; hold them through Ref<GameObject> beyond a frame.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,7 +20,25 @@ struct GameObjectLayerWrites {
 };
 
 class GameObject : public Object {
+    // What a teardown's walks read of every object (its mark and place, its components and the
+    // head of its transform: parent and children) lies in its first lines; the names come after.
+    // Freeing a town reads tens of thousands of objects, each a miss in memory.
+    bool activeSelf_ = true;
+    int scene_ = 0;  // meaningful on roots only
+    size_t slot_ = 0;  // its place in the engine's list of objects
+    ComponentList components_;
+    Transform transform_;
+    std::string name_;
+    // Where transform_ lies in every object, to find an object's lines from its transform's
+    // address without a read.
+    static inline std::ptrdiff_t transformOffset_ = 0;
+
 public:
+    std::string tag = "Untagged";
+    // Counts its writes (GameObjectLayerWrites), so the physics world reads layers only after one
+    // was set.
+    CountedField<int, GameObjectLayerWrites> layer = 0;
+
     // Creates an object in the scene being built, else in the active scene.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // The first active object with this name in any loaded scene (or nullptr).
@@ -29,10 +48,6 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
-    std::string tag = "Untagged";
-    // Counts its writes (GameObjectLayerWrites), so the physics world reads layers only after one
-    // was set.
-    CountedField<int, GameObjectLayerWrites> layer = 0;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -99,6 +114,20 @@ private:
     explicit GameObject(std::string name);
     void attach(std::unique_ptr<Component> component);
     void onParentChanged(bool wasActiveInHierarchy);
+    // Ask the cache for an object's lines ahead of a walk that reads them: the first lines (up to
+    // the transform's parent and children), found from its transform's address without a read,
+    // or the whole object, as freeing it reads its names too.
+    static void PrefetchHead(const Transform* t) {
+        const char* transform = reinterpret_cast<const char*>(t);
+        const char* end = transform + Transform::kHeadBytes;
+        for (const char* at = transform - transformOffset_; at < end; at += 64) __builtin_prefetch(at);
+        __builtin_prefetch(end - 1);
+    }
+    void PrefetchAll() const {
+        const char* from = reinterpret_cast<const char*>(this);
+        for (size_t at = 0; at < sizeof(GameObject); at += 64) __builtin_prefetch(from + at);
+        __builtin_prefetch(from + sizeof(GameObject) - 1);
+    }
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -107,13 +136,6 @@ private:
         for (Transform* child : transform_.children())
             child->gameObject()->collectInChildren<T>(out, includeInactive);
     }
-
-    std::string name_;
-    Transform transform_;
-    bool activeSelf_ = true;
-    int scene_ = 0;  // meaningful on roots only
-    size_t slot_ = 0;  // its place in the engine's list of objects
-    ComponentList components_;
 };
 
 // Members of Component that need the full GameObject.

@@ -107,6 +107,7 @@ private:
     // values are marked stale (none is read again), so the tree is not walked for it. A child
     // that is not going (put under it during the teardown) is orphaned as usual.
     void leaveForGood();
+    static constexpr size_t kHeadBytes = 48;  // gameObject_ .. children_
 
     // World values, worked out on first use after a change here or above. A stale transform's
     // children are all stale too, so marking stops at the first one already stale.
@@ -127,16 +128,18 @@ private:
     void markStale();
     void listMoved();
 
+    // What a teardown reads comes first (up to kHeadBytes), so freeing a town touches one line of
+    // each transform.
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
+    int watchers_ = 0;
+    int movedSlot_ = -1;  // its place on the list of moved watched transforms, or -1
     std::vector<Transform*> children_;
+    mutable bool stale_ = true;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable World world_;
-    mutable bool stale_ = true;
-    int watchers_ = 0;
-    int movedSlot_ = -1;  // its place on the list of moved watched transforms, or -1
     static inline std::uint64_t hierarchyVersion_ = 0;
     static inline std::vector<Transform*> moved_;
 };

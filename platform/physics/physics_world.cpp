@@ -254,16 +254,14 @@ void PhysicsWorld::Remove(Rigidbody* b) {
                 }
     }
     s.registered = false;
+    // The list's order means nothing (each action is also in the dynamics world, in its own
+    // order), so a removed entry takes the last one's place: a town's cars leaving one by one
+    // would otherwise shift the whole list each time. The lost calls keep the list's order.
     std::vector<Action> lost;
-    for (auto it = actions_.begin(); it != actions_.end();) {
-        if (it->chassis == b) {
-            dynamics_->removeAction(it->action);
-            lost.push_back(*it);
-            it = actions_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (const Action& a : actions_)
+        if (a.chassis == b) lost.push_back(a);
+    for (size_t i = actions_.size(); i-- > 0;)
+        if (actions_[i].chassis == b) dropAction(i);
     for (Action& a : lost)
         if (a.lost) a.lost();
     if (s.inWorld) dropPairsOf(s.info.id);
@@ -299,13 +297,14 @@ void PhysicsWorld::AddAction(btActionInterface* action, Rigidbody* chassis, std:
 }
 
 void PhysicsWorld::RemoveAction(btActionInterface* action) {
-    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
-        if (it->action == action) {
-            dynamics_->removeAction(action);
-            actions_.erase(it);
-            return;
-        }
-    }
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (actions_[i].action == action) return dropAction(i);
+}
+
+void PhysicsWorld::dropAction(size_t i) {
+    dynamics_->removeAction(actions_[i].action);
+    if (i + 1 != actions_.size()) actions_[i] = std::move(actions_.back());
+    actions_.pop_back();
 }
 
 // ---- building ----

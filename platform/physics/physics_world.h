@@ -101,6 +101,7 @@ private:
         std::function<void()> lost;
     };
 
+    void dropAction(size_t i);  // out of the dynamics world and of actions_ (the last takes its place)
     Rigidbody* nearestBody(const Collider* c) const;
     void buildCollider(Collider* c);
     void buildBody(Rigidbody* b);

@@ -7,13 +7,51 @@ Material::Material() : Material(std::string()) {}
 
 Material::Material(std::string materialName) : name(std::move(materialName)) {}
 
+Material::Material(const Material& other)
+    : name(other.name),
+      shader(other.shader),
+      extras_(other.extras_ ? std::make_unique<Extras>(*other.extras_) : nullptr),
+      color_(other.color_),
+      glow_(other.glow_),
+      dirt_(other.dirt_),
+      worn_(other.worn_),
+      shown_(other.shown_) {}
+
+Material& Material::operator=(const Material& other) {
+    if (this != &other) *this = Material(other);
+    return *this;
+}
+
+Material::~Material() = default;
+
+Material::Extras& Material::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+namespace {
+// What a material with no properties of a kind shows (made on first use: materials may be read
+// while other files' statics are made).
+template <class T>
+const T& none() {
+    static const T empty;
+    return empty;
+}
+}  // namespace
+
+const std::map<std::string, float>& Material::floats() const { return extras_ ? extras_->floats : none<std::map<std::string, float>>(); }
+const std::map<std::string, std::string>& Material::textures() const {
+    return extras_ ? extras_->textures : none<std::map<std::string, std::string>>();
+}
+const std::set<std::string>& Material::keywords() const { return extras_ ? extras_->keywords : none<std::set<std::string>>(); }
+
 void Material::SetColor(const std::string& prop, Color value) {
     if (prop == "_Color") {
         color_ = value;
         updateShown();
         return;
     }
-    colors_[prop] = value;
+    extras().colors[prop] = value;
     if (prop == "_EmissionColor" || prop == "_EmissiveColor") {
         const Color e = GetColor("_EmissionColor"), lamp = GetColor("_EmissiveColor");
         glow_ = {e.r + lamp.r, e.g + lamp.g, e.b + lamp.b};
@@ -22,12 +60,13 @@ void Material::SetColor(const std::string& prop, Color value) {
 
 Color Material::GetColor(const std::string& prop) const {
     if (prop == "_Color") return color_;
-    auto it = colors_.find(prop);
-    return it == colors_.end() ? Color::black() : it->second;
+    const auto& colors = extras_ ? extras_->colors : none<std::map<std::string, Color>>();
+    auto it = colors.find(prop);
+    return it == colors.end() ? Color::black() : it->second;
 }
 
 void Material::SetFloat(const std::string& prop, float value) {
-    floats_[prop] = value;
+    extras().floats[prop] = value;
     if (prop == "_DirtyStrength") {
         dirt_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
         updateShown();
@@ -45,23 +84,28 @@ void Material::updateShown() {
 }
 
 float Material::GetFloat(const std::string& prop) const {
-    auto it = floats_.find(prop);
-    return it == floats_.end() ? 0.0f : it->second;
+    const auto& all = floats();
+    auto it = all.find(prop);
+    return it == all.end() ? 0.0f : it->second;
 }
 
-void Material::SetTexture(const std::string& prop, std::string texture) { textures_[prop] = std::move(texture); }
+void Material::SetTexture(const std::string& prop, std::string texture) { extras().textures[prop] = std::move(texture); }
 
 std::string Material::GetTexture(const std::string& prop) const {
-    auto it = textures_.find(prop);
-    return it == textures_.end() ? std::string() : it->second;
+    const auto& all = textures();
+    auto it = all.find(prop);
+    return it == all.end() ? std::string() : it->second;
 }
 
 bool Material::HasProperty(const std::string& prop) const {
-    return prop == "_Color" || prop == "_EmissionColor" || colors_.count(prop) || floats_.count(prop) || textures_.count(prop);
+    if (prop == "_Color" || prop == "_EmissionColor") return true;
+    return extras_ && (extras_->colors.count(prop) || extras_->floats.count(prop) || extras_->textures.count(prop));
 }
 
-void Material::EnableKeyword(std::string keyword) { keywords_.insert(std::move(keyword)); }
+void Material::EnableKeyword(std::string keyword) { extras().keywords.insert(std::move(keyword)); }
 
-void Material::DisableKeyword(const std::string& keyword) { keywords_.erase(keyword); }
+void Material::DisableKeyword(const std::string& keyword) {
+    if (extras_) extras_->keywords.erase(keyword);
+}
 
-bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
+bool Material::IsKeywordEnabled(const std::string& keyword) const { return keywords().count(keyword) != 0; }

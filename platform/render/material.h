@@ -5,6 +5,7 @@
 // "_Worn_Level" (0 new .. 1 worn out) fades it toward weathered grey-brown under that grime.
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -16,6 +17,11 @@ class Material {
 public:
     Material();
     explicit Material(std::string materialName);
+    Material(const Material& other);
+    Material& operator=(const Material& other);
+    Material(Material&&) noexcept = default;
+    Material& operator=(Material&&) noexcept = default;
+    ~Material();
 
     std::string name;
     std::string shader = "Standard";
@@ -37,9 +43,9 @@ public:
     void setColor(Color value) { SetColor("_Color", value); }
 
     // For the renderer.
-    const std::map<std::string, float>& floats() const { return floats_; }
-    const std::map<std::string, std::string>& textures() const { return textures_; }
-    const std::set<std::string>& keywords() const { return keywords_; }
+    const std::map<std::string, float>& floats() const;
+    const std::map<std::string, std::string>& textures() const;
+    const std::set<std::string>& keywords() const;
     // What the surface gives off: "_EmissionColor" plus the lamps' "_EmissiveColor" (the vehicle
     // package's name for it), kept up to date as they are set so drawing looks up no names.
     glm::vec3 glow() const { return glow_; }
@@ -51,12 +57,17 @@ public:
     static constexpr float kWornCover = 0.5f;  // how much of the paint full wear fades
 
 private:
-    // Colours other than "_Color" (kept in color_ alone): a town has tens of thousands of
-    // materials, most never given another, so a new one allocates nothing for its colours.
-    std::map<std::string, Color> colors_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, std::string> textures_;
-    std::set<std::string> keywords_;
+    // Properties other than "_Color" (kept in color_ alone). A town has tens of thousands of
+    // materials and most are never given one, so they live apart, made on the first one set: a
+    // material stays small, and making or freeing a plain one touches no maps.
+    struct Extras {
+        std::map<std::string, Color> colors;
+        std::map<std::string, float> floats;
+        std::map<std::string, std::string> textures;
+        std::set<std::string> keywords;
+    };
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
     Color color_ = Color::white();
     glm::vec3 glow_{0.0f};
     float dirt_ = 0;

@@ -64,7 +64,7 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    Material first_;
     bool hasFirst_ = true;
     std::vector<Material> rest_;
+    Material first_;
 };

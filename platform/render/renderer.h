@@ -14,9 +14,14 @@ public:
     ~Renderer() override;
 
     Shape shape = Shape::Box;
-    MaterialList materials;  // one to begin with
     bool castShadows = true;
     bool receiveShadows = true;
+
+private:
+    int registrySlot_ = -1;  // ahead of the materials: freeing reads it with the first line
+
+public:
+    MaterialList materials;  // one to begin with
 
     // The first material; one is added if the list was emptied.
     Material& material();
@@ -24,7 +29,4 @@ public:
 
     // Every renderer that exists, shown or not, for the window.
     static ComponentRegistry<Renderer>& All();
-
-private:
-    int registrySlot_ = -1;
 };

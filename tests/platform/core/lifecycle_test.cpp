@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,39 @@ TEST_F(LifecycleTest, SceneLoadUnloadsOldObjectsButKeepsPersistentOnes) {
     EXPECT_EQ(GameObject::Find("dropped"), nullptr);
     EXPECT_NE(indexOf("dropped:OnDestroy"), calls.size());
     EXPECT_EQ(SceneManager::activeSceneName(), "Two");
+}
+
+// A teardown started from inside another (an OnDestroy that clears the kept objects while a scene
+// unloads) runs in full, and the outer one then finishes its own objects: each is disabled and
+// destroyed once, and nothing of either is left.
+TEST_F(LifecycleTest, ATeardownInsideATeardownFinishesBoth) {
+    struct ClearsKept : Component {
+        void OnDestroy() override { Engine::Get().DestroySceneObjects(GameObject::kPersistentScene); }
+    };
+    SceneManager::Register(5, "Five", [] {
+        GameObject* kept = GameObject::Create("kept");
+        kept->AddComponent<Recorder>();
+        GameObject::Create("keptChild", &kept->transform())->AddComponent<Recorder>();
+        DontDestroyOnLoad(kept);
+        GameObject* first = GameObject::Create("first");
+        first->AddComponent<Recorder>();
+        first->AddComponent<ClearsKept>();
+        GameObject::Create("second", &first->transform())->AddComponent<Recorder>();
+        GameObject::Create("third")->AddComponent<Recorder>();
+    });
+    SceneManager::Register(6, "Six", [] { GameObject::Create("six")->AddComponent<Recorder>(); });
+    SceneManager::LoadScene(5);
+    Frames(1);
+    calls.clear();
+    SceneManager::LoadScene(6);
+    for (const char* name : {"kept", "keptChild", "first", "second", "third"}) {
+        EXPECT_EQ(GameObject::Find(name), nullptr) << name;
+        for (const char* call : {":OnDisable", ":OnDestroy"})
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(name) + call), 1) << name << call;
+    }
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"six:Start"}));
 }
 
 TEST_F(LifecycleTest, LoadInsideAFrameHappensAtItsEndAndAsyncLoadCompletesLater) {

@@ -42,9 +42,21 @@ TEST_F(RenderTest, MaterialsHoldTheirPropertiesByValue) {
     EXPECT_EQ(m.GetTexture("_Missing"), "");
     EXPECT_EQ(m.GetColor("_Missing"), Color::black());
 
-    b->materials = a->materials;  // a copy, not a share
+    m.EnableKeyword("_EMISSION");
+    b->materials = a->materials;  // a copy, not a share, of every kind of property
     b->material().setColor(Color::blue());
+    b->material().SetFloat("_Glossiness", 0.1f);
+    b->material().SetTexture("_MainTex", "gravel");
+    b->material().DisableKeyword("_EMISSION");
     EXPECT_EQ(a->material().color(), Color::red());
+    EXPECT_EQ(a->material().GetFloat("_Glossiness"), 0.7f);
+    EXPECT_EQ(a->material().GetTexture("_MainTex"), "asphalt");
+    EXPECT_TRUE(a->material().IsKeywordEnabled("_EMISSION"));
+    Material plain("plain");
+    plain = b->material();  // assigned over, then changed
+    b->material().SetFloat("_Glossiness", 0.2f);
+    EXPECT_EQ(plain.GetFloat("_Glossiness"), 0.1f);
+    EXPECT_EQ(plain.name, b->material().name);
     b->materials.clear();
     EXPECT_EQ(b->material().color(), Color::white());  // a fresh one appears
     EXPECT_EQ(b->materials.size(), 1u);
