@@ -50,8 +50,33 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     go->scene_ = activeScene_;
     go->slot_ = objects_.size();
     objects_.push_back(std::move(owned));
-    if (parent) go->transform().SetParent(parent, false);
+    if (parent)
+        go->transform().SetParent(parent, false);
+    else
+        rootChanged(go, true);
     return go;
+}
+
+void Engine::rootChanged(GameObject* go, bool isRoot) {
+    if (isRoot) {
+        if (go->rootSlot_ >= 0) return;
+        go->rootSlot_ = static_cast<int>(roots_.size());
+        roots_.push_back(go);
+        return;
+    }
+    if (go->rootSlot_ < 0) return;
+    roots_[static_cast<size_t>(go->rootSlot_)] = nullptr;
+    go->rootSlot_ = -1;
+    if (++rootHoles_ > 64 && rootHoles_ > roots_.size() / 2) {
+        size_t kept = 0;
+        for (GameObject* root : roots_)
+            if (root) {
+                root->rootSlot_ = static_cast<int>(kept);
+                roots_[kept++] = root;
+            }
+        roots_.resize(kept);
+        rootHoles_ = 0;
+    }
 }
 
 void Engine::attached(Component* c) {
@@ -303,6 +328,7 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
         for (auto& c : go->components_) forget(c.get());
         // Its parent is alive still (one doomed lets go of its children before it is freed).
         go->transform().leaveForGood();
+        rootChanged(go, false);
         go->endLife();
         objects_[go->slot_].reset();
         anyFreed = true;
@@ -323,14 +349,12 @@ void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component
 }
 
 void Engine::DestroySceneObjects(int sceneIndex) {
+    // The scene's roots, in the order the objects were made (as a walk over every object would
+    // find them).
     std::vector<GameObject*> roots;
-    roots.reserve(objects_.size() / 4);
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < objects_.size(); ++i) {
-        if (i + kAhead < objects_.size()) GameObject::PrefetchHead(&objects_[i + kAhead]->transform_);
-        GameObject* go = objects_[i].get();
-        if (!go->transform().parent() && go->scene_ == sceneIndex) roots.push_back(go);
-    }
+    for (GameObject* go : roots_)
+        if (go && go->scene_ == sceneIndex) roots.push_back(go);
+    std::sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) { return a->slot_ < b->slot_; });
     teardown(roots, {});
 }
 

@@ -77,7 +77,11 @@ public:
     void setPhaseWork(Component* c, unsigned char phaseBit, bool hasWork);
 
 private:
+    friend class Transform;
     Engine() = default;
+    // Objects without a parent, in the order they became one (removed ones leave a hole): a scene
+    // unload looks through these, not through every object. A transform tells of each change.
+    void rootChanged(GameObject* go, bool isRoot);
     struct Hook {
         HookId id;
         int kind;
@@ -127,6 +131,8 @@ private:
         std::vector<Transform*> stack;
     };
     TeardownLists teardownLists_;
+    std::vector<GameObject*> roots_;
+    size_t rootHoles_ = 0;
     PhaseList phases_[kPhases];
     std::vector<Component*> startQueue_;  // enabled, Start not run yet
     std::vector<Component*> pendingAwake_;

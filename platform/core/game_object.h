@@ -25,6 +25,7 @@ class GameObject : public Object {
     // Freeing a town reads tens of thousands of objects, each a miss in memory.
     bool activeSelf_ = true;
     int scene_ = 0;  // meaningful on roots only
+    int rootSlot_ = -1;  // its place in the engine's list of roots, or -1
     size_t slot_ = 0;  // its place in the engine's list of objects
     ComponentList components_;
     Transform transform_;

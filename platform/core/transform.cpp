@@ -1,5 +1,7 @@
 #include "platform/core/transform.h"
 
+#include "platform/core/engine.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -186,8 +188,14 @@ void Transform::detachFromParent() {
     orphan();
 }
 
+void Transform::setParentLink(Transform* parent) {
+    const bool wasRoot = !parent_;
+    parent_ = parent;
+    if (wasRoot != !parent) Engine::Get().rootChanged(gameObject_, !parent);
+}
+
 void Transform::orphan() {
-    parent_ = nullptr;
+    setParentLink(nullptr);
     ++hierarchyVersion_;
     moved();
 }
@@ -199,7 +207,8 @@ void Transform::leaveForGood() {
         parent_ = nullptr;
     }
     for (Transform* child : children_) {
-        // One put under it during the teardown stays, and becomes a root as any orphan does.
+        // One put under it during the teardown stays, and becomes a root as any orphan does. One
+        // that goes too is not listed as a root for the moment it has left.
         if (child->gameObject_->Object::isDestroying()) child->parent_ = nullptr;
         else child->orphan();
     }
@@ -215,7 +224,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = lossyScale();
     const bool wasActive = gameObject_->activeInHierarchy();
     detachFromParent();
-    parent_ = newParent;
+    setParentLink(newParent);
     if (newParent) newParent->children_.push_back(this);
     ++hierarchyVersion_;
     markStale();

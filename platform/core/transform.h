@@ -103,6 +103,7 @@ private:
     friend class Engine;
     void detachFromParent();
     void orphan();  // the parent is going away: no longer under it
+    void setParentLink(Transform* parent);  // parent_, telling the engine when it becomes or stops being a root
     // Out of the tree, with its children let go of, as it is freed together with them: no world
     // values are marked stale (none is read again), so the tree is not walked for it. A child
     // that is not going (put under it during the teardown) is orphaned as usual.

@@ -79,6 +79,7 @@ struct RigidbodyState {
     std::unique_ptr<btCollisionShape> shape;  // compound of its colliders, or empty
     std::vector<Collider*> children;          // by compound child index
     std::vector<Collider*> riders;            // triggers attached to it
+    std::vector<btActionInterface*> actions;  // those it is the chassis of, as they were added
     PhysicsObjectInfo info;
     bool registered = false;
     bool inWorld = false;

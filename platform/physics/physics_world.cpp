@@ -122,7 +122,7 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullet>()) {
 
 PhysicsWorld::~PhysicsWorld() {
     // Normally empty by now (components leave on disable); let go of whatever is left.
-    for (const Action& a : actions_) dynamics_->removeAction(a.action);
+    for (const auto& [action, a] : actions_) dynamics_->removeAction(action);
     for (Rigidbody* b : bodies_) {
         RigidbodyState& s = b->state();
         if (s.inWorld) dynamics_->removeRigidBody(s.body.get());
@@ -236,6 +236,11 @@ void PhysicsWorld::Add(Rigidbody* b) {
 void PhysicsWorld::Remove(Rigidbody* b) {
     RigidbodyState& s = b->state();
     if (!s.registered) return;
+    // Its colliders and riders are told at the end, each behind two misses (the component, then
+    // its state): ask for the components now and for their states halfway, so a car leaving does
+    // not wait on each in turn.
+    for (Collider* c : s.children) __builtin_prefetch(c);
+    for (Collider* c : s.riders) __builtin_prefetch(c);
     // Listed once (registered); a scene torn down goes in the order it was made, so the search
     // ends near the front.
     if (auto it = std::find(bodies_.begin(), bodies_.end(), b); it != bodies_.end()) bodies_.erase(it);
@@ -254,16 +259,18 @@ void PhysicsWorld::Remove(Rigidbody* b) {
                 }
     }
     s.registered = false;
-    // The list's order means nothing (each action is also in the dynamics world, in its own
-    // order), so a removed entry takes the last one's place: a town's cars leaving one by one
-    // would otherwise shift the whole list each time. The lost calls keep the list's order.
-    std::vector<Action> lost;
-    for (const Action& a : actions_)
-        if (a.chassis == b) lost.push_back(a);
-    for (size_t i = actions_.size(); i-- > 0;)
-        if (actions_[i].chassis == b) dropAction(i);
-    for (Action& a : lost)
-        if (a.lost) a.lost();
+    for (Collider* c : s.children) __builtin_prefetch(&c->state());
+    for (Collider* c : s.riders) __builtin_prefetch(&c->state());
+    std::vector<std::function<void()>> lost;
+    for (btActionInterface* action : s.actions) {
+        auto it = actions_.find(action);
+        lost.push_back(std::move(it->second.lost));
+        dynamics_->removeAction(action);
+        actions_.erase(it);
+    }
+    s.actions.clear();
+    for (auto& told : lost)
+        if (told) told();
     if (s.inWorld) dropPairsOf(s.info.id);
     removeBody(b);
     // Its colliders become static, or join a body further up.
@@ -293,18 +300,16 @@ void PhysicsWorld::RefilterAll() { refilter_ = true; }
 void PhysicsWorld::AddAction(btActionInterface* action, Rigidbody* chassis, std::function<void()> lost) {
     RemoveAction(action);
     dynamics_->addAction(action);
-    actions_.push_back({action, chassis, std::move(lost)});
+    actions_.emplace(action, Action{chassis, std::move(lost)});
+    if (chassis) chassis->state().actions.push_back(action);
 }
 
 void PhysicsWorld::RemoveAction(btActionInterface* action) {
-    for (size_t i = 0; i < actions_.size(); ++i)
-        if (actions_[i].action == action) return dropAction(i);
-}
-
-void PhysicsWorld::dropAction(size_t i) {
-    dynamics_->removeAction(actions_[i].action);
-    if (i + 1 != actions_.size()) actions_[i] = std::move(actions_.back());
-    actions_.pop_back();
+    auto it = actions_.find(action);
+    if (it == actions_.end()) return;
+    if (Rigidbody* chassis = it->second.chassis) std::erase(chassis->state().actions, action);
+    dynamics_->removeAction(action);
+    actions_.erase(it);
 }
 
 // ---- building ----

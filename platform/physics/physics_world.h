@@ -96,12 +96,10 @@ private:
         glm::vec3 velocity[2]{};
     };
     struct Action {
-        btActionInterface* action;
         Rigidbody* chassis;
         std::function<void()> lost;
     };
 
-    void dropAction(size_t i);  // out of the dynamics world and of actions_ (the last takes its place)
     Rigidbody* nearestBody(const Collider* c) const;
     void buildCollider(Collider* c);
     void buildBody(Rigidbody* b);
@@ -131,7 +129,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Rigidbody*> pushed_;  // bodies with forces in the running step (Step)
     std::unordered_map<const GameObject*, Rigidbody*> bodyByObject_;
-    std::vector<Action> actions_;
+    // Actions by their own address; each chassis also lists its own, so a body that goes finds
+    // them without a search.
+    std::unordered_map<btActionInterface*, Action> actions_;
     // Shapes replaced while a compound may still point at them; freed once bodies are rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> graveyard_;
     // Touching pairs, kept from step to step; and which pairs each object id is part of.

@@ -209,6 +209,31 @@ TEST_F(LifecycleTest, ATeardownInsideATeardownFinishesBoth) {
     EXPECT_EQ(calls, (std::vector<std::string>{"six:Start"}));
 }
 
+// A scene unload finds every root however it became one (made so, or taken off its parent), and
+// none that was put under another, and tears them down in the order the objects were made.
+TEST_F(LifecycleTest, ASceneUnloadFindsEveryRootInTheOrderTheObjectsWereMade) {
+    SceneManager::Register(7, "Seven", [] {
+        GameObject* a = GameObject::Create("a");
+        GameObject* b = GameObject::Create("b", &a->transform());
+        GameObject* c = GameObject::Create("c");
+        GameObject::Create("d", &c->transform());
+        GameObject* e = GameObject::Create("e");
+        b->transform().SetParent(nullptr);  // a root now, made before c and e
+        c->transform().SetParent(&e->transform());
+        for (GameObject* go : {a, b, c, e}) go->AddComponent<Recorder>();
+        GameObject::Find("d")->AddComponent<Recorder>();
+    });
+    SceneManager::Register(8, "Eight", [] {});
+    SceneManager::LoadScene(7);
+    calls.clear();
+    SceneManager::LoadScene(8);
+    std::vector<std::string> disabled;
+    for (const std::string& call : calls)
+        if (call.ends_with(":OnDisable")) disabled.push_back(call.substr(0, call.find(':')));
+    EXPECT_EQ(disabled, (std::vector<std::string>{"a", "b", "e", "c", "d"}));
+    for (const char* name : {"a", "b", "c", "d", "e"}) EXPECT_EQ(GameObject::Find(name), nullptr) << name;
+}
+
 TEST_F(LifecycleTest, LoadInsideAFrameHappensAtItsEndAndAsyncLoadCompletesLater) {
     SceneManager::Register(3, "Three", [] { GameObject::Create("three"); });
     SceneManager::Register(4, "Four", [] { GameObject::Create("four"); });
