@@ -35,4 +35,6 @@ LoadingScreenData LoadingScreenData::Shipped() {
 
 StoreLinks StoreLinks::Shipped() { return ReadShippedData<StoreLinks>("StoreLinks", "services/links.json"); }
 
-InterfaceSoundsData InterfaceSoundsData::Shipped() { return ReadShippedData<InterfaceSoundsData>("InterfaceSounds", "scenes/interface_sounds.json"); }
+InterfaceSoundsData InterfaceSoundsData::Shipped() {
+    return ReadShippedData<InterfaceSoundsData>("InterfaceSounds", "scenes/interface_sounds.json");
+}

@@ -22,7 +22,8 @@ T ReadShippedData(std::string_view who, const std::filesystem::path& relative) {
     if (!text) {
         Log::Error(std::string(who) + ": cannot read " + file.string() + "; the built-in values are used");
     } else if (!FromJsonText(*text, data, &error, file.string())) {
-        Log::Error(std::string(who) + ": " + file.string() + " is not valid (" + error + "); the built-in values are used");
+        Log::Error(std::string(who) + ": " + file.string() + " is not valid (" + error +
+                   "); the built-in values are used");
         data = T{};
     }
     return data;

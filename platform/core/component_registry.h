@@ -1,6 +1,6 @@
 #pragma once
-// Components of one kind kept as they are made and freed, so that a frame never walks every
-// object to find them. Order is the order they were added. A removed entry leaves a hole that the
+// Components of one kind (or the engine's root objects) kept as they are made and freed, so that a
+// frame never walks every object to find them. Order is the order they were added. A removed entry leaves a hole that the
 // next read closes, so removal costs nothing even when a whole scene goes at once.
 
 #include <cstddef>

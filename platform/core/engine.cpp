@@ -59,23 +59,15 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 
 void Engine::rootChanged(GameObject* go, bool isRoot) {
     if (isRoot) {
-        if (go->rootSlot_ >= 0) return;
-        go->rootSlot_ = static_cast<int>(roots_.size());
-        roots_.push_back(go);
+        roots_.Add(go, go->rootSlot_);
         return;
     }
-    if (go->rootSlot_ < 0) return;
-    roots_[static_cast<size_t>(go->rootSlot_)] = nullptr;
-    go->rootSlot_ = -1;
-    if (++rootHoles_ > 64 && rootHoles_ > roots_.size() / 2) {
-        size_t kept = 0;
-        for (GameObject* root : roots_)
-            if (root) {
-                root->rootSlot_ = static_cast<int>(kept);
-                roots_[kept++] = root;
-            }
-        roots_.resize(kept);
-        rootHoles_ = 0;
+    roots_.Remove(go->rootSlot_);
+    // The list closes its holes when read, which a scene unload does; an object that is put
+    // under others and taken off again all game long must not grow it in between.
+    if (++rootRemovals_ >= 1024) {
+        roots_.Items();
+        rootRemovals_ = 0;
     }
 }
 
@@ -194,8 +186,8 @@ void Engine::teardown(std::vector<GameObject*> roots, std::vector<Component*> co
 void Engine::teardownInner(std::vector<GameObject*> roots, std::vector<Component*> components) {
     // A town holds far more than the cache does, so every walk over the doomed set goes to memory:
     // there are four of them. The objects are listed and marked (their components read the mark),
-    // and their components listed; then all OnDisable; then all OnDestroy; then, with no call left to run, each object in turn
-    // is let go of and freed.
+    // and their components listed; then all OnDisable; then all OnDestroy; then, with no call left
+    // to run, each object in turn is let go of and freed.
     TeardownLists lists = std::move(teardownLists_);
     std::vector<GameObject*>& doomed = lists.doomed;
     std::vector<Component*>& parts = lists.parts;  // theirs
@@ -352,9 +344,10 @@ void Engine::DestroySceneObjects(int sceneIndex) {
     // The scene's roots, in the order the objects were made (as a walk over every object would
     // find them).
     std::vector<GameObject*> roots;
-    for (GameObject* go : roots_)
-        if (go && go->scene_ == sceneIndex) roots.push_back(go);
-    std::sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) { return a->slot_ < b->slot_; });
+    for (GameObject* go : roots_.Items())
+        if (go->scene_ == sceneIndex) roots.push_back(go);
+    std::sort(roots.begin(), roots.end(),
+              [](const GameObject* a, const GameObject* b) { return a->slot_ < b->slot_; });
     teardown(roots, {});
 }
 

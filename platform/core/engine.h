@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/component_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine_scheduler.h"
 
@@ -131,8 +132,8 @@ private:
         std::vector<Transform*> stack;
     };
     TeardownLists teardownLists_;
-    std::vector<GameObject*> roots_;
-    size_t rootHoles_ = 0;
+    ComponentRegistry<GameObject> roots_;
+    int rootRemovals_ = 0;  // since the list last closed its holes
     PhaseList phases_[kPhases];
     std::vector<Component*> startQueue_;  // enabled, Start not run yet
     std::vector<Component*> pendingAwake_;

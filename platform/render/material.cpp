@@ -39,11 +39,15 @@ const T& none() {
 }
 }  // namespace
 
-const std::map<std::string, float>& Material::floats() const { return extras_ ? extras_->floats : none<std::map<std::string, float>>(); }
+const std::map<std::string, float>& Material::floats() const {
+    return extras_ ? extras_->floats : none<std::map<std::string, float>>();
+}
 const std::map<std::string, std::string>& Material::textures() const {
     return extras_ ? extras_->textures : none<std::map<std::string, std::string>>();
 }
-const std::set<std::string>& Material::keywords() const { return extras_ ? extras_->keywords : none<std::set<std::string>>(); }
+const std::set<std::string>& Material::keywords() const {
+    return extras_ ? extras_->keywords : none<std::set<std::string>>();
+}
 
 void Material::SetColor(const std::string& prop, Color value) {
     if (prop == "_Color") {
@@ -89,7 +93,9 @@ float Material::GetFloat(const std::string& prop) const {
     return it == all.end() ? 0.0f : it->second;
 }
 
-void Material::SetTexture(const std::string& prop, std::string texture) { extras().textures[prop] = std::move(texture); }
+void Material::SetTexture(const std::string& prop, std::string texture) {
+    extras().textures[prop] = std::move(texture);
+}
 
 std::string Material::GetTexture(const std::string& prop) const {
     const auto& all = textures();
